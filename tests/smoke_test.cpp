@@ -1,0 +1,8 @@
+#include <gtest/gtest.h>
+#include <QImage>
+
+TEST(Smoke, OffscreenPlatformDraws) {
+    QImage img(4, 4, QImage::Format_ARGB32);
+    img.fill(Qt::black);
+    EXPECT_EQ(img.pixel(0, 0), qRgb(0, 0, 0));
+}
