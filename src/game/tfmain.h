@@ -1,0 +1,401 @@
+#pragma once
+
+#include "game/highscores.h"
+#include "game/ugame.h"
+#include "ui/window.h"
+
+#include <QPixmap>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace ui {
+class Control;
+class Layout;
+class Rectangle;
+class Image;
+class Label;
+class Timer;
+class MediaPlayer;
+class FloatAnimation;
+class BitmapListAnimation;
+class PixelateEffect;
+class InnerGlowEffect;
+class GlowEffect;
+class FillRGBEffect;
+class ShadowEffect;
+} // namespace ui
+
+class TVXRTimeline;
+class TScrolling;
+class TMeteo;
+class TGameIntro;
+class TGameMenu;
+class TfMap;
+class TfStore;
+class TGameHistory;
+class TGameHowToPlay;
+
+// The screens, in this order.
+enum class TStage { intro, menu, map, jeu, history, howToPlay };
+
+// Date-time values are counted in days, as the game's clock arithmetic expects.
+using TDateTime = double;
+
+// The main window: every component of the game and all game state, in plain fields.
+// Components are owned by the control tree (Qt parents); the window owns the bitmaps,
+// the falling-platform timeline, the weather and the element lists.
+class TfMain : public ui::Window {
+    Q_OBJECT
+public:
+    TfMain();
+    ~TfMain() override;
+    TfMain(const TfMain&) = delete;
+    TfMain& operator=(const TfMain&) = delete;
+
+    // Life cycle.
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void appliquerPolice(const QString& famille, ui::Control* controle);
+    void remplirEnergie();
+    void libererListes();
+
+    // Screen switch.
+    void afficherStage(TStage stage);
+    void calculerDemiZoneJeu();
+    // Entering a level from the screen switch; the level issue fills it in.
+    void allerAuNiveau(const QString& nom, int colonne, int ligne, int plan);
+    void initialiserFrame();
+    void initialiserConteneurs();
+
+    // ---- Components of the play area -------------------------------------------------
+    ui::Layout* layZoneJeu = nullptr;
+    ui::Image* joueurPoussiere = nullptr;
+    ui::BitmapListAnimation* aniPoussiere = nullptr;
+    ui::Layout* layNiveau = nullptr;
+    ui::Layout* layNiveau2 = nullptr;
+    ui::Layout* recDecorDevant = nullptr;
+    ui::Layout* layIHM = nullptr;
+    ui::Rectangle* recInfoSpecial = nullptr;
+    ui::Label* lblInfoSpecial = nullptr;
+    ui::PixelateEffect* PixelateEffect = nullptr;
+    ui::FloatAnimation* aniPixel = nullptr;
+    ui::FloatAnimation* aniPixel2 = nullptr;
+    ui::Image* joueurBonus = nullptr;
+    ui::BitmapListAnimation* aniPlayerJoueurBonus = nullptr;
+    ui::Layout* layMeteo = nullptr;
+    ui::FloatAnimation* aniZoom = nullptr;
+
+    // Plane containers: front plane (layNiveau) and back plane (layNiveau2).
+    ui::Rectangle* recDecor = nullptr;
+    ui::Rectangle* recDecorAnime = nullptr;
+    ui::Rectangle* recDecorBloquant = nullptr;
+    ui::Rectangle* recPlateforme = nullptr;
+    ui::Rectangle* recPlateformeTournante = nullptr;
+    ui::Rectangle* recBonus = nullptr;
+    ui::Rectangle* recEnnemi = nullptr;
+    ui::Rectangle* recSpeciaux = nullptr;
+    ui::Rectangle* recDecor2 = nullptr;
+    ui::Rectangle* recDecorAnime2 = nullptr;
+    ui::Rectangle* recDecorBloquant2 = nullptr;
+    ui::Rectangle* recPlateforme2 = nullptr;
+    ui::Rectangle* recBonus2 = nullptr;
+    ui::Rectangle* recEnnemi2 = nullptr;
+    ui::Rectangle* recSpeciaux2 = nullptr;
+
+    // The hero and what the front plane holds besides its containers.
+    ui::Image* joueur = nullptr;
+    ui::BitmapListAnimation* aniPlayer = nullptr;
+    ui::InnerGlowEffect* effetTouche = nullptr;
+    ui::FloatAnimation* aniGoto = nullptr;
+    ui::FloatAnimation* aniBasculePlan2 = nullptr;
+    ui::FloatAnimation* aniBasculePlan1 = nullptr;
+    ui::Rectangle* recNuit = nullptr;
+    ui::Rectangle* recNuitHaut = nullptr;
+    ui::Rectangle* recNuitBas = nullptr;
+    ui::Rectangle* recNuitGauche = nullptr;
+    ui::Rectangle* recNuitDroite = nullptr;
+    ui::Rectangle* recEnergieEnnemi = nullptr;
+    ui::Rectangle* recMarqueurEnergieEnnemi = nullptr;
+
+    // HUD.
+    ui::Layout* layChrono = nullptr;
+    ui::Layout* layEnergie = nullptr;
+    ui::Rectangle* recEnergie = nullptr;
+    ui::Rectangle* recMarqueurEnergie = nullptr;
+    ui::Layout* layPoints = nullptr;
+    ui::Label* lblNbPoints = nullptr;
+    ui::Layout* layVie = nullptr;
+    ui::Image* imgVie = nullptr;
+    ui::Label* lblNbVie = nullptr;
+    ui::Layout* layDiamants = nullptr;
+    ui::Image* imgDiamant = nullptr;
+    ui::Label* lblNbBonus = nullptr;
+    ui::Layout* layDemo = nullptr;
+    ui::Layout* layHautDroite = nullptr;
+    ui::Label* lblChrono = nullptr;
+    ui::FloatAnimation* aniChrono = nullptr;
+    ui::Rectangle* layPlan = nullptr;
+    ui::Label* lblPlan = nullptr;
+    ui::Label* lblFPS = nullptr;
+    ui::Layout* layNomNiveau = nullptr;
+    ui::Label* lblNomNiveau = nullptr;
+    ui::FloatAnimation* aniNomNiveau = nullptr;
+    ui::Rectangle* recDemo = nullptr;
+
+    // ---- Components outside the play area --------------------------------------------
+    TGameIntro* frmGameIntro = nullptr;
+    TGameMenu* frmGameMenu = nullptr;
+    TfMap* frmMap = nullptr;
+    TfStore* frmStore = nullptr;
+    TGameHistory* frmGameHistory = nullptr;
+    TGameHowToPlay* frmGameHowToPlay = nullptr;
+    ui::Rectangle* recWaiting = nullptr;
+    ui::Label* lblWaiting = nullptr;
+    ui::Image* imgPause = nullptr;
+    ui::Rectangle* recMenuPause = nullptr;
+    ui::Image* imgMusics = nullptr;
+    ui::Image* imgSound = nullptr;
+    ui::Image* imgJoypad = nullptr;
+    ui::Image* imgFPS = nullptr;
+    ui::FillRGBEffect* FillRGBEffectMusics = nullptr;
+    ui::FillRGBEffect* FillRGBEffectSounds = nullptr;
+    ui::FillRGBEffect* FillRGBEffectJoypad = nullptr;
+    ui::FillRGBEffect* FillRGBEffectFPS = nullptr;
+    ui::Layout* layGameOver = nullptr;
+    ui::Image* imgGameover = nullptr;
+    ui::Rectangle* btnBackToMenu = nullptr;
+    ui::Layout* layBonus = nullptr;
+    ui::Image* imgReady = nullptr;
+    ui::FloatAnimation* aniReady = nullptr;
+    ui::Image* imgGo = nullptr;
+    ui::FloatAnimation* aniGo = nullptr;
+    ui::Label* lblMessageBonus = nullptr;
+    ui::FloatAnimation* aniLblMessageBonus = nullptr;
+    ui::Rectangle* rectangleBonusFin = nullptr;
+    ui::Label* lblFinBonus = nullptr;
+    ui::Image* imgFinBonus = nullptr;
+    ui::Rectangle* btnPlay = nullptr;
+    ui::Image* iExplosion = nullptr;
+    ui::BitmapListAnimation* aniExplosion = nullptr;
+    ui::Image* iParticuleBonus = nullptr;
+    ui::FloatAnimation* aniParticuleBonus = nullptr;
+    ui::InnerGlowEffect* effetToucheEnnemi = nullptr;
+    ui::Layout* layIHMMobile = nullptr;
+
+    ui::Timer* tGameloop = nullptr;
+    ui::Timer* tFPS = nullptr;
+    ui::Timer* tInvincible = nullptr;
+    ui::Timer* tPeutCourir = nullptr;
+    ui::Timer* tCourt = nullptr;
+    ui::Timer* tEnnemiTouche = nullptr;
+    ui::Timer* tJoypad = nullptr;
+
+    ui::MediaPlayer* MediaMusique = nullptr;
+    ui::MediaPlayer* MediaMusiqueBoss = nullptr;
+    ui::MediaPlayer* MediaSaut = nullptr;
+    ui::MediaPlayer* MediaTomber = nullptr;
+    ui::MediaPlayer* MediaTouche = nullptr;
+    ui::MediaPlayer* MediaBonusNourriture = nullptr;
+    ui::MediaPlayer* MediaBonusDiamant = nullptr;
+    ui::MediaPlayer* MediaEnnemiTouche = nullptr;
+    ui::MediaPlayer* mediaCoup = nullptr;
+    ui::MediaPlayer* mpGetConsole = nullptr;
+    ui::MediaPlayer* mpVie = nullptr;
+    ui::MediaPlayer* mpEnnemiMeurt = nullptr;
+    ui::MediaPlayer* mpJoueurMeurt = nullptr;
+    ui::MediaPlayer* mpUpgradePlayer = nullptr;
+    ui::MediaPlayer* mpMusiqueGameover = nullptr;
+
+    THighScoreTable memHighScore;
+    QString ficBDD;
+
+    // ---- Hero: physics and pose -----------------------------------------------------
+    float vitesseX = 0;
+    float vitesseY = 0;
+    float gravite = 0;
+    float vitesseXMax = 0;
+    float vitesseXMaxCourt = 0;
+    float vitesseXMaxEnMontee = 0;
+    float vitesseXMaxEnMonteeCourt = 0;
+    float vitesseYMax = 0;
+    float accelerationH = 0;
+    float accelerationV = 0;
+    float oldPosY = 0;
+    float oldPlateformePosX = 0;
+    float demiJoueurW = 0;
+    QRect playerHitBox;
+    TDirection direction = TDirection::droite;
+    TDirection oldDirection = TDirection::droite;
+    TAnimationJoueur oldAnimation = TAnimationJoueur::idleDroite;
+    bool estSurPlan2 = false;
+    bool basculePlanEnCours = false;
+    bool enCollisionAvecPlateforme = false;
+    bool enCollisionAvecEnnemi = false;
+    bool attaqueEncours = false;
+    bool gestionAttaqueEncours = false;
+    bool aniPoussiereJouee = false;
+    bool peutCourir = false;
+    bool peutCourirDroite = false;
+    bool peutCourirGauche = false;
+    bool joueurCourt = false;
+    bool invincible = false;
+    bool estMort = false;
+    int attaque = 0;
+    int oldTileX = 0;
+    QString nomDecorTouche;
+    ui::FloatAnimation* animationAArreter = nullptr;
+
+    // ---- Keys and input --------------------------------------------------------------
+    bool toucheDroite = false;
+    bool toucheGauche = false;
+    bool toucheHaut = false;
+    bool toucheBas = false;
+    bool toucheSauter = false;
+    bool toucheAction = false;
+    bool toucheJoypadPause = false;
+    int codeToucheDroite = 0;
+    int codeToucheGauche = 0;
+    int codeToucheHaut = 0;
+    int codeToucheBas = 0;
+    int codeToucheSaut = 0;
+    int codeToucheAction = 0;
+    bool useJoypad = false;
+
+    // ---- View and level geometry -------------------------------------------------------
+    float SCALE = 0;
+    float demiZoneJeuW = 0;
+    float demiZoneJeuH = 0;
+    bool bornerADroite = false;
+    bool bornerAGauche = false;
+    bool bornerEnHaut = false;
+    bool bornerEnBas = false;
+    int TileSize = 0;
+    float demiTile = 0;
+    int nbCol = 0;
+    int nbLg = 0;
+    int nbTilePerLine = 0;
+    int playerStartPosX = 0;
+    int playerStartPosY = 0;
+    int attaqueHitBox = 0;
+
+    // ---- Level settings and texts ----------------------------------------------------
+    QString musique;
+    QString meteo;
+    bool night = false;
+    bool needConsole = false;
+    bool niveauBonus = false;
+    TDateTime MaxTimeEasy = 0;
+    TDateTime MaxTimeNormal = 0;
+    TDateTime MaxTimeDifficult = 0;
+    QString decor, decorImage, decorFromTileSet, plateformes, bonus, ennemis, ennemisNormal, ennemisDifficile,
+        speciaux;
+    QString decor2, decorImage2, decorFromTileSet2, plateformes2, bonus2, ennemis2, ennemisNormal2,
+        ennemisDifficile2, speciaux2;
+    bool decorAnimeDevantDecor = false;
+    bool decorAnime2DevantDecor2 = false;
+
+    // ---- Zone run and progress ---------------------------------------------------------
+    QString playerName;
+    TDifficulte difficulte = TDifficulte::facile;
+    QString nomNiveau;
+    QString niveau;
+    QString nomNiveauBonus;
+    bool accesVillage = false;
+    bool accesJungle = false;
+    bool accesGrotte = false;
+    bool accesDesert = false;
+    bool accesMontagnes = false;
+    bool accesChateau = false;
+    bool consoleAttrapee = false;
+    bool aNes = false, aMS = false, aPC = false, aMD = false;
+    bool aSNES = false, aNeo = false, aSuper = false;
+    bool aNesBonus = false, aMSBonus = false, aPCBonus = false, aMDBonus = false, aSNESBonus = false,
+         aSuperBonus = false;
+    bool oneLife = false;
+    bool aEpee = false, aEpee2 = false, aEpee3 = false;
+    int puissanceEpee = 0;
+    bool aSuperBottes = false;
+    int tEnnemiToucheDelais = 0;
+
+    // ---- Counters and energy -----------------------------------------------------------
+    int nbVie = 0;
+    int nbVieMaxOption = 0;
+    int nbPoints = 0;
+    int nbBonus = 0;
+    int nbBonusOr = 0;
+    float nbEnergie = 0;
+    float maxEnergie = 0;
+    float endurance = 0;
+    int FPaintCount = 0;
+
+    // ---- Clocks ------------------------------------------------------------------------
+    TDateTime heureDebut = 0;
+    TDateTime tempsEcoule = 0;
+    TDateTime tempsEcouleTotal = 0;
+    TDateTime maxTime = 0;
+    TDateTime saveTime = 0;
+
+    // ---- Options and play state --------------------------------------------------------
+    bool musiques = false;
+    bool sons = false;
+    bool activerZoom = false;
+    float opacity = 0;
+    bool enPause = false;
+    bool musiqueChangee = false;
+    bool aniPlateformeTombeJouee = false;
+
+    // ---- Owned objects -----------------------------------------------------------------
+    QList<TScrolling*> listeScrollings;
+    std::vector<TDecor> listeDecor;
+    std::vector<std::unique_ptr<TDecorFromTile>> listeDecorsTileset;
+    std::vector<TBonus> listeBonus;
+    std::vector<TEnnemi> listeEnnemis;
+    std::vector<TSpecial> listeSpecial;
+    std::vector<std::unique_ptr<TPlateforme>> listePlateformes;
+    QList<ui::Image*> listeEnnemisBonus;
+    QList<ui::Image*> listeBonusOrBonus;
+    TVXRTimeline* aniPlateformeTombe = nullptr;
+    std::unique_ptr<TMeteo> flocons;
+
+    QPixmap playerIdle, playerIdleGauche, playerWalk, playerWalkGauche, playerRun, playerRunGauche;
+    QPixmap playerSauter, playerSauterGauche, playerSauterFin, playerSauterFinGauche, playerSauterDerriere,
+        playerSauterDevant;
+    QPixmap playerCrouch, playerCrouchGauche, playerHit, playerHitGauche;
+    QPixmap playerAttaque1, playerAttaque1Gauche, playerAttaque2, playerAttaque2Gauche, playerAttaqueAir,
+        playerAttaqueAirGauche;
+    QPixmap playerMort, playerMortGauche, dustJump, dustLand;
+    QPixmap tileSet, tileSet2;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void creerComposants();
+    void creerZoneJeu();
+    void creerPlans();
+    void creerJoueur();
+    void creerNuit();
+    void creerHUD();
+    void creerHUDGauche();
+    void creerHUDDroite();
+    void creerCadres();
+    void creerPause();
+    void creerGameOver();
+    void creerBonus();
+    void creerEffetsEnnemi();
+    void creerTimers();
+    void creerMediaPlayers();
+    void placerZonesCarte();
+    void afficherIntro();
+    void afficherMenu();
+    void afficherCarte();
+    void afficherJeu();
+    void afficherHistoire();
+    void afficherCommentJouer();
+
+    bool montre_ = false;
+    bool detruit_ = false;
+};

@@ -1,0 +1,203 @@
+// The screen switch: one screen at a time, each stage hiding what leads to it.
+#include "game/tfmain.h"
+
+#include "game/usounds.h"
+#include "screens/tfmap.h"
+#include "screens/tgamehistory.h"
+#include "screens/tgamehowtoplay.h"
+#include "screens/tgameintro.h"
+#include "screens/tgamemenu.h"
+#include "ui/bitmaplistanimation.h"
+#include "ui/effect.h"
+#include "ui/floatanimation.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/mediaplayer.h"
+#include "ui/timer.h"
+
+#include <optional>
+
+namespace {
+
+// "1366x768" to a size; nothing when the text is not two positive integers joined by "x".
+std::optional<QSize> lireResolution(const QString& texte) {
+    const QStringList parts = texte.toLower().split(u'x');
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool okL = false, okH = false;
+    const int l = parts[0].toInt(&okL), h = parts[1].toInt(&okH);
+    if (!okL || !okH || l <= 0 || h <= 0)
+        return std::nullopt;
+    return QSize(l, h);
+}
+
+void arreterMenu(TGameMenu* menu) {
+    menu->aniImgTitre->stop();
+    menu->setVisible(false);
+    menu->aniMenu1->setEnabled(false);
+    menu->aniMenu2->setEnabled(false);
+    for (ui::FloatAnimation* a : menu->FloatAnimations)
+        a->stop();
+    menu->mpMusique->stop();
+}
+
+} // namespace
+
+void TfMain::afficherStage(TStage stage) {
+    switch (stage) {
+    case TStage::intro:
+        afficherIntro();
+        break;
+    case TStage::menu:
+        afficherMenu();
+        break;
+    case TStage::map:
+        afficherCarte();
+        break;
+    case TStage::jeu:
+        afficherJeu();
+        break;
+    case TStage::history:
+        afficherHistoire();
+        break;
+    case TStage::howToPlay:
+        afficherCommentJouer();
+        break;
+    }
+}
+
+void TfMain::afficherIntro() {
+    frmGameIntro->MediaPlayerMusique->setVolume(volumeMusique);
+    frmGameIntro->setVisible(true);
+    frmGameIntro->Initialiser();
+}
+
+void TfMain::afficherMenu() {
+    frmGameMenu->mpMusique->setVolume(volumeMusique);
+    frmGameMenu->opacity = opacity;
+    frmGameMenu->nbOpacity = opacity;
+    chargerSon(frmGameMenu->mpMusique, QString::fromLatin1(nomsSons::musiqueMenu));
+    chargerSon(frmGameMenu->mpClic, QString::fromLatin1(nomsSons::clic));
+    frmGameIntro->setVisible(false);
+    layGameOver->setVisible(false);
+    mpMusiqueGameover->stop();
+    frmGameMenu->RippleEffect1->setFrequency(0);
+    frmGameMenu->setVisible(true);
+    frmGameMenu->aniMenu1->setEnabled(true);
+    frmGameMenu->aniMenu2->setEnabled(true);
+    for (ui::FloatAnimation* a : frmGameMenu->FloatAnimations)
+        a->setEnabled(true);
+    frmGameMenu->initialiser();
+    // A hand-edited resolution that is not "WxH" keeps the current size.
+    if (const auto taille = lireResolution(frmGameMenu->resolution))
+        setClientSize(taille->width(), taille->height());
+    else
+        qWarning("Ignoring the resolution \"%s\"", qPrintable(frmGameMenu->resolution));
+    useJoypad = frmGameMenu->typeControle == 1;
+    layZoneJeu->setPosition(QPointF(0, 0));
+    frmGameMenu->bringToFront();
+}
+
+void TfMain::afficherCarte() {
+    frmGameHistory->aniConsoles->stop();
+    frmGameHistory->mpMusique->stop();
+    frmGameHistory->setVisible(false);
+    layZoneJeu->setVisible(false);
+    musiques = frmGameMenu->musics;
+    sons = frmGameMenu->sounds;
+    arreterMenu(frmGameMenu);
+    placerZonesCarte();
+    const std::pair<bool, const TfMap::Zone> zones[] = {
+        {accesVillage, {frmMap->imgVillage, frmMap->aniZoomVillage, frmMap->imgCadenasVillage, frmMap->aniCadenasVillage}},
+        {accesJungle, {frmMap->imgJungle, frmMap->aniZoomJungle, frmMap->imgCadenasJungle, frmMap->aniCadenasJungle}},
+        {accesMontagnes,
+         {frmMap->imgMontagnes, frmMap->aniZoomMontagnes, frmMap->imgCadenasMontagnes, frmMap->aniCadenasMontagnes}},
+        {accesDesert, {frmMap->imgDesert, frmMap->aniZoomDesert, frmMap->imgCadenasDesert, frmMap->aniCadenasDesert}},
+        {accesGrotte, {frmMap->imgGrotte, frmMap->aniZoomGrotte, frmMap->imgCadenasGrotte, frmMap->aniCadenasGrotte}},
+        {accesChateau, {frmMap->imgChateau, frmMap->aniZoomChateau, frmMap->imgCadenasChateau, frmMap->aniCadenasChateau}},
+    };
+    for (const auto& [ouverte, zone] : zones) {
+        zone.cadenas->setVisible(!ouverte);
+        if (ouverte) {
+            zone.wobble->stop();
+            zone.zoom->start();
+        } else {
+            zone.wobble->start();
+            zone.zoom->stop();
+        }
+    }
+    frmMap->aniZoom->start();
+    frmMap->aniBtnMenu->start();
+    frmMap->setVisible(true);
+    frmMap->bringToFront();
+}
+
+void TfMain::placerZonesCarte() {
+    struct Place {
+        ui::Image* image;
+        int x, y, w, h;
+    };
+    const Place places[] = {
+        {frmMap->imgForet, 176, 408, 297, 289},    {frmMap->imgVillage, 728, 728, 369, 256},
+        {frmMap->imgJungle, 744, 64, 233, 249},    {frmMap->imgMontagnes, 1464, 88, 249, 193},
+        {frmMap->imgDesert, 1664, 480, 193, 168},  {frmMap->imgGrotte, 1552, 839, 145, 129},
+        {frmMap->imgChateau, 1232, 504, 161, 144},
+    };
+    const int largeur = clientSize().width(), hauteur = clientSize().height();
+    for (const Place& p : places) {
+        p.image->setPosition(QPointF(double(largeur * p.x) / 1920, double(hauteur * p.y) / 1080));
+        p.image->setSize(QSizeF(double(largeur * p.w) / 1920, double(hauteur * p.h) / 1080));
+    }
+}
+
+void TfMain::afficherJeu() {
+    lblFPS->setVisible(frmGameMenu->showFPS);
+    activerZoom = frmGameMenu->activerZoom;
+    useJoypad = frmGameMenu->typeControle == 1;
+    frmMap->setVisible(false);
+    frmMap->aniZoom->stop();
+    frmMap->aniBtnMenu->stop();
+    layZoneJeu->setVisible(true);
+    layNiveau->setPosition(QPointF(0, 0));
+    layIHM->setPosition(QPointF(0, 0));
+    calculerDemiZoneJeu();
+    initialiserFrame();
+    allerAuNiveau(nomNiveau, -1, -1, 1);
+}
+
+void TfMain::afficherHistoire() {
+    frmGameHowToPlay->mpMusique->stop();
+    frmGameHowToPlay->aniPlayer->stop();
+    frmGameHowToPlay->setVisible(false);
+    layZoneJeu->setVisible(false);
+    chargerSon(frmGameHistory->mpMusique, QString::fromLatin1(nomsSons::musiqueHistoire));
+    chargerSon(frmGameHistory->mpClic, QString::fromLatin1(nomsSons::clic));
+    frmGameHistory->musiques = frmGameMenu->musics;
+    frmGameHistory->sons = frmGameMenu->sounds;
+    frmGameHistory->initialiser();
+    frmGameHistory->setVisible(true);
+    frmGameHistory->bringToFront();
+}
+
+void TfMain::afficherCommentJouer() {
+    layZoneJeu->setVisible(false);
+    arreterMenu(frmGameMenu);
+    chargerSon(frmGameHowToPlay->mpMusique, QString::fromLatin1(nomsSons::musiqueMenu));
+    frmGameHowToPlay->musiques = frmGameMenu->musics;
+    frmGameHowToPlay->sons = frmGameMenu->sounds;
+    frmGameHowToPlay->Initialiser();
+    frmGameHowToPlay->setVisible(true);
+    frmGameHowToPlay->bringToFront();
+}
+
+void TfMain::calculerDemiZoneJeu() {
+    const double s = layZoneJeu->scaleX();
+    const double w = layZoneJeu->width(), h = layZoneJeu->height();
+    if (s == SCALE) {
+        demiZoneJeuH = float(h * 0.5);
+        demiZoneJeuW = float(w * 0.5);
+    } else {
+        demiZoneJeuH = float((h / SCALE) * 0.5);
+        demiZoneJeuW = float((w / SCALE) * 0.5);
+    }
+}
