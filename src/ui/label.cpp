@@ -1,0 +1,142 @@
+#include "ui/label.h"
+
+#include "ui/propertypath.h"
+
+#include <QPainter>
+#include <QTextOption>
+
+namespace ui {
+
+using namespace Qt::Literals::StringLiterals;
+
+Label::Label(Control* parent) : Control(parent) {
+    setSize(QSizeF(120, 17));
+    setHitTest(false);
+    m_font.setPixelSize(12);
+    m_static.setPerformanceHint(QStaticText::AggressiveCaching);
+}
+
+void Label::changed() {
+    m_dirty = true;
+    update();
+}
+
+void Label::setText(const QString& text) {
+    if (text == m_text)
+        return;
+    m_text = text;
+    changed();
+}
+
+void Label::setFontFamily(const QString& family) {
+    m_font.setFamily(family);
+    changed();
+}
+
+void Label::setFontSize(double pixels) {
+    m_fontSize = std::max(1.0, pixels);
+    m_font.setPixelSize(std::max(1, int(m_fontSize + 0.5)));
+    changed();
+}
+
+void Label::setBold(bool on) {
+    m_font.setBold(on);
+    changed();
+}
+
+void Label::setItalic(bool on) {
+    m_font.setItalic(on);
+    changed();
+}
+
+void Label::setStrikeOut(bool on) {
+    m_font.setStrikeOut(on);
+    changed();
+}
+
+void Label::setFontColor(const QColor& color) {
+    m_color = color;
+    update();
+}
+
+void Label::setHorzAlign(TextAlign align) {
+    m_horz = align;
+    changed();
+}
+
+void Label::setVertAlign(TextAlign align) {
+    m_vert = align;
+    changed();
+}
+
+void Label::setWordWrap(bool on) {
+    m_wordWrap = on;
+    changed();
+}
+
+void Label::prepare() {
+    // Lay the text out once per change, not once per frame.
+    QTextOption option;
+    option.setWrapMode(m_wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    const Qt::Alignment h = m_horz == TextAlign::Leading  ? Qt::AlignLeft
+                            : m_horz == TextAlign::Center ? Qt::AlignHCenter
+                                                          : Qt::AlignRight;
+    option.setAlignment(h);
+    m_static.setTextFormat(Qt::PlainText);
+    m_static.setTextOption(option);
+    m_static.setTextWidth(width());
+    m_static.setText(m_text);
+    m_static.prepare(QTransform(), m_font);
+    const double textHeight = m_static.size().height();
+    double top = 0;
+    if (m_vert == TextAlign::Center)
+        top = (height() - textHeight) / 2;
+    else if (m_vert == TextAlign::Trailing)
+        top = height() - textHeight;
+    m_origin = QPointF(0, top);
+    m_dirty = false;
+}
+
+void Label::paintText(QPainter* painter) {
+    if (m_text.isEmpty())
+        return;
+    if (m_dirty)
+        prepare();
+    painter->setFont(m_font);
+    painter->setPen(m_color);
+    painter->drawStaticText(m_origin, m_static);
+}
+
+void Label::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    paintText(painter);
+}
+
+bool Label::floatProperty(const QString& path, double& value) const {
+    if (!pathIs(path, "TextSettings.Font.Size"_L1))
+        return Control::floatProperty(path, value);
+    value = m_fontSize;
+    return true;
+}
+
+bool Label::setFloatProperty(const QString& path, double value) {
+    if (!pathIs(path, "TextSettings.Font.Size"_L1))
+        return Control::setFloatProperty(path, value);
+    setFontSize(value);
+    return true;
+}
+
+bool Label::colorProperty(const QString& path, QColor& value) const {
+    if (!pathIs(path, "TextSettings.FontColor"_L1) && !pathIs(path, "FontColor"_L1))
+        return false;
+    value = m_color;
+    return true;
+}
+
+bool Label::setColorProperty(const QString& path, const QColor& value) {
+    if (!pathIs(path, "TextSettings.FontColor"_L1) && !pathIs(path, "FontColor"_L1))
+        return false;
+    setFontColor(value);
+    return true;
+}
+
+} // namespace ui

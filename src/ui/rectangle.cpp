@@ -1,0 +1,208 @@
+#include "ui/rectangle.h"
+
+#include "ui/propertypath.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace ui {
+
+using namespace Qt::Literals::StringLiterals;
+
+Rectangle::Rectangle(Control* parent) : Control(parent) {
+    updateContentFlag();
+}
+
+void Rectangle::updateContentFlag() {
+    // Nothing to paint: let the scene skip this item altogether.
+    const bool empty = m_fillKind == FillKind::None && m_strokeKind == StrokeKind::None;
+    setFlag(ItemHasNoContents, empty);
+    update();
+}
+
+void Rectangle::setFillKind(FillKind kind) {
+    m_fillKind = kind;
+    updateContentFlag();
+}
+
+void Rectangle::setFillColor(const QColor& color) {
+    m_fillColor = color;
+    setFillKind(FillKind::Solid);
+}
+
+void Rectangle::setFillBitmap(const QPixmap& bitmap) {
+    m_fillBitmap = bitmap;
+    setFillKind(FillKind::Bitmap);
+}
+
+void Rectangle::setBitmapFill(BitmapFill mode) {
+    m_bitmapFill = mode;
+    update();
+}
+
+void Rectangle::setFillGradient(const QGradientStops& stops, GradientShape shape) {
+    m_gradientStops = stops;
+    m_gradientShape = shape;
+    setFillKind(FillKind::Gradient);
+}
+
+void Rectangle::setStrokeKind(StrokeKind kind) {
+    m_strokeKind = kind;
+    updateContentFlag();
+}
+
+void Rectangle::setStrokeColor(const QColor& color) {
+    m_strokeColor = color;
+    setStrokeKind(StrokeKind::Solid);
+}
+
+void Rectangle::setStrokeThickness(double thickness) {
+    m_strokeThickness = std::max(0.0, thickness);
+    update();
+}
+
+void Rectangle::setStrokeDash(Qt::PenStyle dash) {
+    m_strokeDash = dash;
+    update();
+}
+
+void Rectangle::setStrokeSides(Qt::Edges sides) {
+    m_strokeSides = sides;
+    update();
+}
+
+void Rectangle::setXRadius(double radius) {
+    m_xRadius = std::max(0.0, radius);
+    update();
+}
+
+void Rectangle::setYRadius(double radius) {
+    m_yRadius = std::max(0.0, radius);
+    update();
+}
+
+QBrush Rectangle::fillBrush() const {
+    switch (m_fillKind) {
+    case FillKind::Solid:
+        return QBrush(m_fillColor);
+    case FillKind::Bitmap: {
+        QBrush brush(m_fillBitmap);
+        if (m_bitmapFill == BitmapFill::Stretch && !m_fillBitmap.isNull())
+            brush.setTransform(
+                QTransform::fromScale(width() / m_fillBitmap.width(), height() / m_fillBitmap.height()));
+        return brush;
+    }
+    case FillKind::Gradient: {
+        if (m_gradientShape == GradientShape::Radial) {
+            QRadialGradient g(localRect().center(), std::max(width(), height()) / 2);
+            g.setStops(m_gradientStops);
+            return QBrush(g);
+        }
+        QLinearGradient g(0, 0, 0, height());
+        g.setStops(m_gradientStops);
+        return QBrush(g);
+    }
+    case FillKind::None:
+        break;
+    }
+    return QBrush();
+}
+
+void Rectangle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const double inset = m_strokeKind == StrokeKind::Solid ? m_strokeThickness / 2 : 0.0;
+    const QRectF inner = localRect().adjusted(inset, inset, -inset, -inset);
+    const bool rounded = m_xRadius > 0 || m_yRadius > 0;
+    if (rounded)
+        painter->setRenderHint(QPainter::Antialiasing, true);
+    if (m_fillKind == FillKind::Bitmap && !rounded && !m_fillBitmap.isNull()) {
+        // The fast paths: pixel art is drawn as it is, without smoothing.
+        if (m_bitmapFill == BitmapFill::Tile)
+            painter->drawTiledPixmap(inner, m_fillBitmap);
+        else
+            painter->drawPixmap(inner, m_fillBitmap, QRectF(m_fillBitmap.rect()));
+    } else if (m_fillKind != FillKind::None) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(fillBrush());
+        if (rounded)
+            painter->drawRoundedRect(inner, m_xRadius, m_yRadius);
+        else
+            painter->drawRect(inner);
+    }
+    if (m_strokeKind == StrokeKind::Solid && m_strokeThickness > 0)
+        paintStroke(painter, inner);
+    if (rounded)
+        painter->setRenderHint(QPainter::Antialiasing, false);
+}
+
+void Rectangle::paintStroke(QPainter* painter, const QRectF& inner) const {
+    QPen pen(m_strokeColor, m_strokeThickness, m_strokeDash, Qt::FlatCap, Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    const Qt::Edges all = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+    if (m_strokeSides == all) {
+        painter->drawRoundedRect(inner, m_xRadius, m_yRadius);
+        return;
+    }
+    if (m_strokeSides & Qt::TopEdge)
+        painter->drawLine(inner.topLeft(), inner.topRight());
+    if (m_strokeSides & Qt::BottomEdge)
+        painter->drawLine(inner.bottomLeft(), inner.bottomRight());
+    if (m_strokeSides & Qt::LeftEdge)
+        painter->drawLine(inner.topLeft(), inner.bottomLeft());
+    if (m_strokeSides & Qt::RightEdge)
+        painter->drawLine(inner.topRight(), inner.bottomRight());
+}
+
+bool Rectangle::floatProperty(const QString& path, double& value) const {
+    if (pathIs(path, "Stroke.Thickness"_L1))
+        value = m_strokeThickness;
+    else if (pathIs(path, "XRadius"_L1))
+        value = m_xRadius;
+    else if (pathIs(path, "YRadius"_L1))
+        value = m_yRadius;
+    else
+        return Control::floatProperty(path, value);
+    return true;
+}
+
+bool Rectangle::setFloatProperty(const QString& path, double value) {
+    if (pathIs(path, "Stroke.Thickness"_L1))
+        setStrokeThickness(value);
+    else if (pathIs(path, "XRadius"_L1))
+        setXRadius(value);
+    else if (pathIs(path, "YRadius"_L1))
+        setYRadius(value);
+    else
+        return Control::setFloatProperty(path, value);
+    return true;
+}
+
+bool Rectangle::colorProperty(const QString& path, QColor& value) const {
+    if (pathIs(path, "Fill.Color"_L1))
+        value = m_fillColor;
+    else if (pathIs(path, "Stroke.Color"_L1))
+        value = m_strokeColor;
+    else
+        return false;
+    return true;
+}
+
+bool Rectangle::setColorProperty(const QString& path, const QColor& value) {
+    if (pathIs(path, "Fill.Color"_L1))
+        setFillColor(value);
+    else if (pathIs(path, "Stroke.Color"_L1))
+        setStrokeColor(value);
+    else
+        return false;
+    return true;
+}
+
+bool Rectangle::setPixmapProperty(const QString& path, const QPixmap& value) {
+    if (!pathIs(path, "Fill.Bitmap.Bitmap"_L1))
+        return false;
+    setFillBitmap(value);
+    return true;
+}
+
+} // namespace ui

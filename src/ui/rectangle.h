@@ -1,0 +1,89 @@
+#pragma once
+
+#include "ui/control.h"
+
+#include <QColor>
+#include <QGradientStops>
+#include <QPixmap>
+
+namespace ui {
+
+enum class FillKind { None, Solid, Bitmap, Gradient };
+enum class BitmapFill { Tile, Stretch };
+enum class GradientShape { Linear, Radial };
+enum class StrokeKind { None, Solid };
+
+// A rectangle with optional rounded corners, a fill (colour, bitmap stretched or tiled, gradient) and a
+// stroke drawn inside its bounds. Fill and stroke start as None: a plain Rectangle is an invisible
+// container until they are set. Colour paths "Fill.Color" and "Stroke.Color", float paths
+// "Stroke.Thickness", "XRadius", "YRadius", picture path "Fill.Bitmap.Bitmap".
+class Rectangle : public Control {
+    Q_OBJECT
+public:
+    explicit Rectangle(Control* parent = nullptr);
+
+    FillKind fillKind() const { return m_fillKind; }
+    void setFillKind(FillKind kind);
+    QColor fillColor() const { return m_fillColor; }
+    // Also switches the fill to Solid.
+    void setFillColor(const QColor& color);
+    QPixmap fillBitmap() const { return m_fillBitmap; }
+    // Also switches the fill to Bitmap.
+    void setFillBitmap(const QPixmap& bitmap);
+    BitmapFill bitmapFill() const { return m_bitmapFill; }
+    void setBitmapFill(BitmapFill mode);
+    // Gradient from the top (linear) or the centre (radial) outwards; also switches the fill to Gradient.
+    void setFillGradient(const QGradientStops& stops, GradientShape shape = GradientShape::Linear);
+    QGradientStops fillGradientStops() const { return m_gradientStops; }
+
+    StrokeKind strokeKind() const { return m_strokeKind; }
+    void setStrokeKind(StrokeKind kind);
+    QColor strokeColor() const { return m_strokeColor; }
+    // Also switches the stroke to Solid.
+    void setStrokeColor(const QColor& color);
+    double strokeThickness() const { return m_strokeThickness; }
+    void setStrokeThickness(double thickness);
+    Qt::PenStyle strokeDash() const { return m_strokeDash; }
+    void setStrokeDash(Qt::PenStyle dash);
+    // Which sides are stroked (all by default); only square corners honour a partial choice.
+    Qt::Edges strokeSides() const { return m_strokeSides; }
+    void setStrokeSides(Qt::Edges sides);
+
+    double xRadius() const { return m_xRadius; }
+    double yRadius() const { return m_yRadius; }
+    void setXRadius(double radius);
+    void setYRadius(double radius);
+    void setCornerRadius(double radius) {
+        setXRadius(radius);
+        setYRadius(radius);
+    }
+
+    bool floatProperty(const QString& path, double& value) const override;
+    bool setFloatProperty(const QString& path, double value) override;
+    bool colorProperty(const QString& path, QColor& value) const override;
+    bool setColorProperty(const QString& path, const QColor& value) override;
+    bool setPixmapProperty(const QString& path, const QPixmap& value) override;
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    void updateContentFlag();
+    QBrush fillBrush() const;
+    void paintStroke(QPainter* painter, const QRectF& inner) const;
+
+    QPixmap m_fillBitmap;
+    QGradientStops m_gradientStops;
+    QColor m_fillColor = QColor(0xE0, 0xE0, 0xE0);
+    QColor m_strokeColor = Qt::black;
+    double m_strokeThickness = 1.0;
+    double m_xRadius = 0.0;
+    double m_yRadius = 0.0;
+    Qt::Edges m_strokeSides = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge;
+    Qt::PenStyle m_strokeDash = Qt::SolidLine;
+    FillKind m_fillKind = FillKind::None;
+    BitmapFill m_bitmapFill = BitmapFill::Tile;
+    GradientShape m_gradientShape = GradientShape::Linear;
+    StrokeKind m_strokeKind = StrokeKind::None;
+};
+
+} // namespace ui
