@@ -66,8 +66,6 @@ protected:
     virtual void prepare() {}
     // Applies the eased progress: 0 is the start value, 1 the stop value (may overshoot).
     virtual void apply(double progress) = 0;
-    // Whether start() applies the first frame at once when there is no delay.
-    virtual bool appliesFirstFrameAtStart() const { return true; }
 
     // The parent as a PropertyTarget, looked up again whenever the parent changed; may be null.
     PropertyTarget* target();
@@ -80,12 +78,12 @@ private:
     void frame();
     void scheduleNextFrame(qint64 now);
     void finishNaturally();
+    void applyAndNotifyFinish(double progress);
     double progressAt(qint64 elapsedMs) const;
     qint64 durationMs() const;
     qint64 passMs() const;
     // Runs a handler; false when this animation was destroyed or restarted meanwhile.
     bool notify(const std::shared_ptr<const Handler>& handler);
-    void applyEnd(double progress);
 
     double m_duration = 0.2;
     double m_delay = 0.0;

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
 namespace ui {
 
@@ -35,7 +36,7 @@ private:
 
     int m_interval = 1000;
     bool m_enabled = false;
-    std::function<void()> m_onTimer;
+    std::shared_ptr<const std::function<void()>> m_onTimer;
 };
 
 } // namespace ui
