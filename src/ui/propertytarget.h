@@ -18,6 +18,11 @@ public:
     virtual bool floatProperty(const QString& path, double& value) const = 0;
     virtual bool setFloatProperty(const QString& path, double value) = 0;
 
+    // Optional fast path for animations, which write every frame: a path is resolved once per
+    // start to a key (>= 0), then written by key. -1 means "no key: use the path".
+    virtual int floatPropertyKey(const QString& /*path*/) const { return -1; }
+    virtual bool setFloatPropertyByKey(int /*key*/, double /*value*/) { return false; }
+
     // Colour properties ("Fill.Color", "Color", "TextSettings.FontColor"...); false when unknown.
     virtual bool colorProperty(const QString& /*path*/, QColor& /*value*/) const { return false; }
     virtual bool setColorProperty(const QString& /*path*/, const QColor& /*value*/) { return false; }

@@ -1,0 +1,174 @@
+#include "ui/scheduler.h"
+
+#include <QtDebug>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+// Min-heap order: earliest due first, then first scheduled first.
+struct Later {
+    template <typename E> bool operator()(const E& a, const E& b) const {
+        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+    }
+};
+
+} // namespace
+
+Scheduler& Scheduler::instance() {
+    // Never destroyed: tasks that outlive main() may still unregister safely.
+    static Scheduler* scheduler = new Scheduler;
+    return *scheduler;
+}
+
+Scheduler::Scheduler() : m_clock(&m_realClock) {
+    m_now = m_clock->nowMs();
+}
+
+void Scheduler::setClock(Clock* clock) {
+    m_clock = clock ? clock : &m_realClock;
+    reset();
+}
+
+void Scheduler::reset() {
+    for (Slot& slot : m_slots) {
+        if (slot.pending) {
+            slot.pending = false;
+            ++slot.gen;
+        }
+    }
+    m_heap.clear();
+    m_pendingCount = 0;
+    m_now = m_clock->nowMs();
+}
+
+bool Scheduler::advance(qint64 ms) {
+    auto* virtualClock = dynamic_cast<VirtualClock*>(m_clock);
+    if (!virtualClock) {
+        qWarning("Scheduler::advance needs a virtual clock");
+        return false;
+    }
+    const qint64 target = m_now + qMax<qint64>(0, ms);
+    runUntil(target, true);
+    virtualClock->setNowMs(target);
+    return true;
+}
+
+void Scheduler::pump() {
+    runUntil(m_clock->nowMs(), false);
+}
+
+qint64 Scheduler::nextDueMs() {
+    while (popStale()) {
+    }
+    return m_heap.empty() ? -1 : m_heap.front().due;
+}
+
+void Scheduler::runUntil(qint64 target, bool exact) {
+    if (m_running || target < m_now)
+        return;
+    m_running = true;
+    auto* virtualClock = dynamic_cast<VirtualClock*>(m_clock);
+    while (!m_heap.empty() && m_heap.front().due <= target) {
+        std::pop_heap(m_heap.begin(), m_heap.end(), Later{});
+        const Entry entry = m_heap.back();
+        m_heap.pop_back();
+        Slot& slot = m_slots[entry.slot];
+        if (!slot.pending || slot.gen != entry.gen)
+            continue;
+        slot.pending = false;
+        ++slot.gen;
+        --m_pendingCount;
+        m_now = exact ? qMax(m_now, entry.due) : target;
+        if (virtualClock)
+            virtualClock->setNowMs(m_now);
+        slot.task->onDue(); // may register tasks: slot is not used after this
+    }
+    m_now = target;
+    m_running = false;
+}
+
+bool Scheduler::popStale() {
+    if (m_heap.empty())
+        return false;
+    const Entry& top = m_heap.front();
+    const Slot& slot = m_slots[top.slot];
+    if (slot.pending && slot.gen == top.gen)
+        return false;
+    std::pop_heap(m_heap.begin(), m_heap.end(), Later{});
+    m_heap.pop_back();
+    return true;
+}
+
+quint32 Scheduler::registerTask(ScheduledTask* task) {
+    if (!m_freeSlots.empty()) {
+        const quint32 index = m_freeSlots.back();
+        m_freeSlots.pop_back();
+        m_slots[index].task = task;
+        return index;
+    }
+    m_slots.push_back(Slot{task, 0, false});
+    return static_cast<quint32>(m_slots.size() - 1);
+}
+
+void Scheduler::unregisterTask(quint32 slot) {
+    cancel(slot);
+    m_slots[slot].task = nullptr;
+    m_freeSlots.push_back(slot);
+}
+
+void Scheduler::schedule(quint32 index, qint64 due) {
+    cancel(index);
+    Slot& slot = m_slots[index];
+    slot.pending = true;
+    ++m_pendingCount;
+    due = qMax(due, m_now);
+    const bool earliest = m_heap.empty() || due < m_heap.front().due;
+    m_heap.push_back(Entry{due, m_seq++, index, slot.gen});
+    std::push_heap(m_heap.begin(), m_heap.end(), Later{});
+    compactIfNeeded();
+    if (earliest && !m_running && m_wake)
+        m_wake();
+}
+
+bool Scheduler::cancel(quint32 index) {
+    Slot& slot = m_slots[index];
+    if (!slot.pending)
+        return false;
+    slot.pending = false;
+    ++slot.gen;
+    --m_pendingCount;
+    return true;
+}
+
+// Cancelled entries stay in the heap until they surface; drop them when they pile up.
+void Scheduler::compactIfNeeded() {
+    if (m_heap.size() < 2 * m_pendingCount + 1024)
+        return;
+    std::erase_if(m_heap, [this](const Entry& e) {
+        const Slot& slot = m_slots[e.slot];
+        return !slot.pending || slot.gen != e.gen;
+    });
+    std::make_heap(m_heap.begin(), m_heap.end(), Later{});
+}
+
+ScheduledTask::ScheduledTask() : m_slot(Scheduler::instance().registerTask(this)) {}
+
+ScheduledTask::~ScheduledTask() {
+    Scheduler::instance().unregisterTask(m_slot);
+}
+
+void ScheduledTask::scheduleAt(qint64 dueMs) {
+    Scheduler::instance().schedule(m_slot, dueMs);
+}
+
+void ScheduledTask::cancelSchedule() {
+    Scheduler::instance().cancel(m_slot);
+}
+
+bool ScheduledTask::isScheduled() const {
+    return Scheduler::instance().isPending(m_slot);
+}
+
+} // namespace ui
