@@ -5,20 +5,16 @@
 # zorvekInitEmbeddedResources() (generated below) registers every one of them.
 
 set_property(GLOBAL PROPERTY ZORVEK_EMBED_NAMES "")
-set_property(GLOBAL PROPERTY ZORVEK_EMBED_SOURCES "")
 set_property(GLOBAL PROPERTY ZORVEK_EMBED_TARGETS "")
 
 # zorvek_embed(NAME name QRC path-to-generated.qrc TARGET target-that-makes-it)
+# The rcc rule itself is made by zorvek_embedded_sources(), in the directory of the library that
+# compiles its output (a custom command's output is only known in its own directory).
 function(zorvek_embed)
   cmake_parse_arguments(E "" "NAME;QRC;TARGET" "" ${ARGN})
-  set(out ${CMAKE_BINARY_DIR}/embedded/qrc_${E_NAME}.cpp)
-  add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/embedded
-    COMMAND Qt6::rcc -name ${E_NAME} -o ${out} ${E_QRC}
-    DEPENDS ${E_QRC} ${E_TARGET}
-    COMMENT "Embedding ${E_NAME}")
   set_property(GLOBAL APPEND PROPERTY ZORVEK_EMBED_NAMES ${E_NAME})
-  set_property(GLOBAL APPEND PROPERTY ZORVEK_EMBED_SOURCES ${out})
+  set_property(GLOBAL PROPERTY ZORVEK_EMBED_QRC_${E_NAME} ${E_QRC})
+  set_property(GLOBAL PROPERTY ZORVEK_EMBED_TARGET_${E_NAME} "${E_TARGET}")
   if(E_TARGET)
     set_property(GLOBAL APPEND PROPERTY ZORVEK_EMBED_TARGETS ${E_TARGET})
   endif()
@@ -26,10 +22,19 @@ endfunction()
 
 function(zorvek_embedded_sources var)
   get_property(names GLOBAL PROPERTY ZORVEK_EMBED_NAMES)
-  get_property(sources GLOBAL PROPERTY ZORVEK_EMBED_SOURCES)
+  set(sources "")
   set(decls "")
   set(calls "")
   foreach(n ${names})
+    get_property(qrc GLOBAL PROPERTY ZORVEK_EMBED_QRC_${n})
+    get_property(maker GLOBAL PROPERTY ZORVEK_EMBED_TARGET_${n})
+    set(out ${CMAKE_BINARY_DIR}/embedded/qrc_${n}.cpp)
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/embedded
+      COMMAND Qt6::rcc -name ${n} -o ${out} ${qrc}
+      DEPENDS ${qrc} ${maker}
+      COMMENT "Embedding ${n}")
+    list(APPEND sources ${out})
     string(APPEND decls "int qInitResources_${n}();\n")
     string(APPEND calls "    qInitResources_${n}();\n")
   endforeach()
