@@ -1,0 +1,150 @@
+#include "ui/window.h"
+
+#include "ui/layout.h"
+
+#include <QCloseEvent>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLWidget>
+#include <QPainter>
+#include <QScreen>
+
+namespace ui {
+
+bool openGLAvailable() {
+    if (qEnvironmentVariable("ZORVEK_RENDERER").compare(QLatin1String("raster"), Qt::CaseInsensitive) == 0)
+        return false;
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return false;
+    QOpenGLContext context;
+    if (!context.create())
+        return false;
+    QOffscreenSurface surface;
+    surface.setFormat(context.format());
+    surface.create();
+    return surface.isValid() && context.makeCurrent(&surface);
+}
+
+Window::Window(QWidget* parent)
+    : QGraphicsView(parent), m_scene(new QGraphicsScene(this)), m_root(new Layout) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    m_openGL = openGLAvailable();
+    if (m_openGL) {
+        setViewport(new QOpenGLWidget);
+        setViewportUpdateMode(FullViewportUpdate);
+    } else {
+        setViewportUpdateMode(MinimalViewportUpdate);
+    }
+    // Controls move every frame: an index of their places would be rebuilt each time.
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
+    m_scene->setBackgroundBrush(Qt::black);
+    m_scene->addItem(m_root);
+    m_root->setName(QStringLiteral("form"));
+    setScene(m_scene);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackgroundBrush(Qt::black);
+    setRenderHint(QPainter::Antialiasing, false);
+    setRenderHint(QPainter::SmoothPixmapTransform, false);
+    setRenderHint(QPainter::TextAntialiasing, true);
+    setOptimizationFlag(DontAdjustForAntialiasing, true);
+    setFocusPolicy(Qt::StrongFocus);
+    setClientSize(m_clientSize.width(), m_clientSize.height());
+}
+
+Window::~Window() {
+    // Tear the controls down while the window is still whole: their handlers may reach back to it.
+    delete m_scene;
+}
+
+void Window::setClientSize(int width, int height) {
+    m_clientSize = QSize(std::max(1, width), std::max(1, height));
+    setFixedSize(m_clientSize);
+    fitSceneToClient();
+    centreOnScreen();
+}
+
+void Window::fitSceneToClient() {
+    const QRectF area(QPointF(0, 0), QSizeF(m_clientSize));
+    m_scene->setSceneRect(area);
+    setSceneRect(area);
+    m_root->setPosition(QPointF(0, 0));
+    m_root->setSize(area.size());
+}
+
+void Window::centreOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize outer = frameGeometry().size().expandedTo(m_clientSize);
+    move(available.center() - QPoint(outer.width() / 2, outer.height() / 2));
+}
+
+void Window::showEvent(QShowEvent* event) {
+    QGraphicsView::showEvent(event);
+    centreOnScreen();
+}
+
+void Window::resizeEvent(QResizeEvent* event) {
+    QGraphicsView::resizeEvent(event);
+    fitSceneToClient();
+}
+
+void Window::paintEvent(QPaintEvent* event) {
+    QGraphicsView::paintEvent(event);
+    emit painted();
+}
+
+namespace {
+
+QChar keyCharOf(const QKeyEvent* event) {
+    const QString text = event->text();
+    return text.isEmpty() ? QChar() : text.front();
+}
+
+} // namespace
+
+void Window::keyPressEvent(QKeyEvent* event) {
+    emit keyDown(event->key(), keyCharOf(event), event->modifiers());
+    QGraphicsView::keyPressEvent(event);
+}
+
+void Window::keyReleaseEvent(QKeyEvent* event) {
+    // A held key repeats its key down, never its key up.
+    if (!event->isAutoRepeat())
+        emit keyUp(event->key(), keyCharOf(event), event->modifiers());
+    QGraphicsView::keyReleaseEvent(event);
+}
+
+bool Window::focusNextPrevChild(bool) {
+    return false;
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    emit closing();
+    event->accept();
+}
+
+QImage Window::renderToImage(const QSize& size) const {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    renderInto(image);
+    return image;
+}
+
+void Window::renderInto(QImage& target) const {
+    if (target.isNull())
+        return;
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_scene->render(&painter, QRectF(target.rect()), m_scene->sceneRect(), Qt::IgnoreAspectRatio);
+}
+
+} // namespace ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QGraphicsView>
+#include <QImage>
+
+class QGraphicsScene;
+
+namespace ui {
+
+class Control;
+
+// The game's window: one view on one scene whose root control (the form) covers the client area.
+// Fixed size, caption, minimise and close buttons only, black background, no scroll bars.
+// Draws through OpenGL when a GPU context can be made, through the raster engine otherwise
+// (always on the offscreen platform, or when ZORVEK_RENDERER=raster).
+// The window owns the scene, and the scene owns the root control and everything below it.
+class Window : public QGraphicsView {
+    Q_OBJECT
+public:
+    explicit Window(QWidget* parent = nullptr);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Control* root() const { return m_root; }
+
+    // Client area in pixels; the window keeps this size and stays centred on its screen.
+    QSize clientSize() const { return m_clientSize; }
+    void setClientSize(int width, int height);
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    bool usesOpenGL() const { return m_openGL; }
+
+    // The whole client area drawn offscreen, scaled to the given size.
+    QImage renderToImage(const QSize& size) const;
+    // The same into a picture the caller keeps, to draw frame after frame without allocating.
+    void renderInto(QImage& target) const;
+
+signals:
+    void keyDown(int key, QChar keyChar, Qt::KeyboardModifiers modifiers);
+    void keyUp(int key, QChar keyChar, Qt::KeyboardModifiers modifiers);
+    // After each paint of the view: one frame drawn.
+    void painted();
+    void closing();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Tab belongs to the game, not to focus changes.
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void centreOnScreen();
+    void fitSceneToClient();
+
+    QGraphicsScene* m_scene;
+    Control* m_root;
+    QSize m_clientSize{1336, 736};
+    bool m_openGL = false;
+};
+
+// Whether this machine can draw through OpenGL (false on the offscreen platform).
+bool openGLAvailable();
+
+} // namespace ui

@@ -1,0 +1,361 @@
+#include "testscene.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+#include "ui/rectangle.h"
+#include "ui/window.h"
+
+#include <QCoreApplication>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+Rectangle* square(Control* parent, const QString& name, QColor color) {
+    auto* r = new Rectangle(parent);
+    r->setName(name);
+    r->setFillColor(color);
+    r->setSize(QSizeF(40, 40));
+    r->setPosition(QPointF(10, 10));
+    return r;
+}
+
+QStringList names(const Control* c) {
+    QStringList out;
+    for (QObject* o : c->childObjects())
+        out << o->objectName();
+    return out;
+}
+
+} // namespace
+
+// Drawing order and mouse order both follow the explicit child order.
+TEST(UiControl, ChildOrderDrivesDrawingAndHitOrder) {
+    struct Case {
+        const char* step;
+        QStringList order;
+        QRgb drawn;
+    };
+    TestScene t;
+    auto* red = square(t.root, "red", Qt::red);
+    auto* green = square(t.root, "green", Qt::green);
+    auto* blue = square(t.root, "blue", Qt::blue);
+    const Case cases[] = {
+        {"as made", {"red", "green", "blue"}, qRgb(0, 0, 255)},
+        {"red to front", {"green", "blue", "red"}, qRgb(255, 0, 0)},
+        {"red to back", {"red", "green", "blue"}, qRgb(0, 0, 255)},
+        {"blue to back", {"blue", "red", "green"}, qRgb(0, 255, 0)},
+        {"red inserted last", {"blue", "green", "red"}, qRgb(255, 0, 0)},
+        {"green inserted first", {"green", "blue", "red"}, qRgb(255, 0, 0)},
+        {"blue inserted between", {"green", "blue", "red"}, qRgb(255, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        const QString step = c.step;
+        if (step == "red to front")
+            red->bringToFront();
+        else if (step == "red to back")
+            red->sendToBack();
+        else if (step == "blue to back")
+            blue->sendToBack();
+        else if (step == "red inserted last")
+            t.root->insertChild(2, red);
+        else if (step == "green inserted first")
+            t.root->insertChild(0, green);
+        else if (step == "blue inserted between")
+            t.root->insertChild(1, blue);
+        EXPECT_EQ(names(t.root), c.order) << c.step;
+        EXPECT_EQ(t.render().pixel(30, 30), c.drawn) << c.step;
+        EXPECT_EQ(t.scene.itemAt(QPointF(30, 30), QTransform())->toGraphicsObject()->objectName(),
+                  c.order.last())
+            << c.step;
+    }
+}
+
+// Animations are plain QObject children: they take their place in the order and follow setParent.
+TEST(UiControl, NonControlChildrenKeepTheirPlaceAndMove) {
+    TestScene t;
+    auto* a = new Layout(t.root);
+    auto* b = new Layout(t.root);
+    a->setName("a");
+    b->setName("b");
+    auto* anim = new QObject(a);
+    anim->setObjectName("anim");
+    auto* img = new Image(a);
+    img->setName("img");
+    EXPECT_EQ(names(a), (QStringList{"anim", "img"}));
+    EXPECT_EQ(a->childControls(), (QList<Control*>{img}));
+
+    anim->setParent(b);
+    img->setParent(b);
+    EXPECT_EQ(a->childCount(), 0);
+    EXPECT_EQ(names(b), (QStringList{"anim", "img"}));
+    EXPECT_EQ(img->parentItem(), b);
+    EXPECT_EQ(img->parentControl(), b);
+    EXPECT_EQ(t.root->findControl("img"), img);
+
+    b->removeChild(img);
+    EXPECT_EQ(names(b), QStringList{"anim"});
+    EXPECT_EQ(img->scene(), nullptr);
+    EXPECT_EQ(t.root->findControl("img"), nullptr);
+    t.root->addChild(img);
+    EXPECT_EQ(img->scene(), &t.scene);
+
+    QPointer<QObject> watch(anim);
+    delete b;
+    EXPECT_TRUE(watch.isNull());
+    EXPECT_EQ(names(t.root), (QStringList{"a", "img"}));
+}
+
+// Aligned children follow their parent's size; scale counts in the space a child takes.
+TEST(UiControl, AlignmentFollowsParentResize) {
+    struct Case {
+        Align align;
+        QMarginsF margins;
+        double scale;
+        QRectF at200x100;
+        QRectF at300x200;
+    };
+    const Case cases[] = {
+        {Align::Client, {}, 1.0, {0, 0, 200, 100}, {0, 0, 300, 200}},
+        {Align::Client, {}, 2.0, {0, 0, 100, 50}, {0, 0, 150, 100}},
+        {Align::Client, {5, 10, 5, 10}, 1.0, {5, 10, 190, 80}, {5, 10, 290, 180}},
+        {Align::Top, {}, 1.0, {0, 0, 200, 20}, {0, 0, 300, 20}},
+        {Align::Top, {}, 0.5, {0, 0, 400, 20}, {0, 0, 600, 20}},
+        {Align::Bottom, {}, 1.0, {0, 80, 200, 20}, {0, 180, 300, 20}},
+        {Align::Center, {}, 1.0, {90, 40, 20, 20}, {140, 90, 20, 20}},
+        {Align::Center, {}, 2.0, {80, 30, 20, 20}, {130, 80, 20, 20}},
+        {Align::VertCenter, {}, 1.0, {0, 40, 200, 20}, {0, 90, 300, 20}},
+        {Align::Right, {}, 1.0, {180, 0, 20, 100}, {280, 0, 20, 200}},
+    };
+    for (const Case& c : cases) {
+        TestScene t(QSizeF(200, 100));
+        auto* child = new Layout(t.root);
+        child->setSize(QSizeF(20, 20));
+        child->setScaleX(c.scale);
+        child->setScaleY(c.scale);
+        child->setMargins(c.margins);
+        child->setAlign(c.align);
+        EXPECT_EQ(child->boundsRect(), c.at200x100) << int(c.align) << " scale " << c.scale;
+        t.root->setSize(QSizeF(300, 200));
+        EXPECT_EQ(child->boundsRect(), c.at300x200) << int(c.align) << " scale " << c.scale;
+    }
+}
+
+TEST(UiControl, TopStripsStackAndClientTakesTheRest) {
+    TestScene t(QSizeF(200, 100));
+    t.root->beginUpdate();
+    auto* top1 = new Layout(t.root);
+    auto* top2 = new Layout(t.root);
+    auto* client = new Layout(t.root);
+    top1->setHeight(10);
+    top2->setHeight(15);
+    top1->setAlign(Align::Top);
+    top2->setAlign(Align::Top);
+    client->setAlign(Align::Client);
+    t.root->endUpdate();
+    EXPECT_EQ(top2->boundsRect(), QRectF(0, 10, 200, 15));
+    EXPECT_EQ(client->boundsRect(), QRectF(0, 25, 200, 75));
+    top1->setVisible(false);
+    EXPECT_EQ(client->boundsRect(), QRectF(0, 15, 200, 85));
+}
+
+TEST(UiControl, PropertyPathsIgnoreCase) {
+    Rectangle r;
+    r.setSize(QSizeF(10, 10));
+    const std::pair<const char*, double> paths[] = {
+        {"Position.X", 12}, {"position.y", 13}, {"OPACITY", 0.5},        {"rotationangle", 30},
+        {"Scale.x", 2},     {"scale.Y", 3},     {"Width", 40},           {"size.height", 50},
+        {"Size.Width", 41}, {"height", 51},     {"stroke.thickness", 4}, {"XRadius", 6},
+    };
+    for (const auto& [path, value] : paths) {
+        ASSERT_TRUE(r.setFloatProperty(path, value)) << path;
+        double read = -1;
+        ASSERT_TRUE(r.floatProperty(QString(path).toUpper(), read)) << path;
+        EXPECT_DOUBLE_EQ(read, value) << path;
+    }
+    EXPECT_EQ(r.boundsRect(), QRectF(12, 13, 41, 51));
+    double v = 0;
+    EXPECT_FALSE(r.floatProperty("Position.Z", v));
+    EXPECT_FALSE(r.setFloatProperty("BlockCount", 1));
+    EXPECT_TRUE(r.setColorProperty("fill.color", Qt::red));
+    EXPECT_EQ(r.fillColor(), QColor(Qt::red));
+    QColor c;
+    EXPECT_FALSE(r.colorProperty("TextSettings.FontColor", c));
+
+    Label label;
+    EXPECT_TRUE(label.setColorProperty("textsettings.fontcolor", Qt::white));
+    EXPECT_EQ(label.fontColor(), QColor(Qt::white));
+    Image image;
+    EXPECT_TRUE(image.setPixmapProperty("bitmap", solidPixmap(3, 2, Qt::red)));
+    EXPECT_EQ(image.bitmap().size(), QSize(3, 2));
+    EXPECT_FALSE(image.setPixmapProperty("Fill.Bitmap.Bitmap", QPixmap()));
+}
+
+TEST(UiControl, ScaleFromTopLeftAndRotationAboutCentre) {
+    TestScene t;
+    auto* r = square(t.root, "r", Qt::red);
+    r->setPosition(QPointF(10, 10));
+    r->setSize(QSizeF(20, 10));
+    r->setScaleX(2);
+    r->setScaleY(2);
+    EXPECT_EQ(r->sceneBoundingRect(), QRectF(10, 10, 40, 20));
+    r->setRotationAngle(90);
+    // The scaled box turns about its own centre (30, 20).
+    const QRectF turned = r->sceneBoundingRect();
+    EXPECT_NEAR(turned.left(), 20, 1e-9);
+    EXPECT_NEAR(turned.top(), 0, 1e-9);
+    EXPECT_NEAR(turned.width(), 20, 1e-9);
+    EXPECT_NEAR(turned.height(), 40, 1e-9);
+}
+
+TEST(UiControl, VisibilityIsTheControlsOwnAndOpacityIsInherited) {
+    TestScene t;
+    auto* parent = square(t.root, "p", Qt::red);
+    auto* child = square(parent, "c", Qt::white);
+    child->setPosition(QPointF(0, 0));
+    parent->setVisible(false);
+    EXPECT_TRUE(child->isVisible());
+    EXPECT_EQ(t.render().pixel(20, 20), qRgb(0, 0, 0));
+    parent->setVisible(true);
+    parent->setOpacity(0.5);
+    // Each control draws at its own opacity times its parents': half white over half red over black.
+    const QRgb p = t.render().pixel(20, 20);
+    EXPECT_NEAR(qRed(p), 191, 2);
+    EXPECT_NEAR(qGreen(p), 128, 2);
+}
+
+// A 64 x 49 frame in a 96 x 49 image is centred at its natural size.
+TEST(UiControl, FitCentresAFrameKeepingItsAspect) {
+    struct Case {
+        WrapMode mode;
+        QSize bitmap;
+        QRectF target;
+    };
+    const Case cases[] = {
+        {WrapMode::Fit, {64, 49}, {16, 0, 64, 49}},       {WrapMode::Fit, {32, 98}, {40, 0, 16, 49}},
+        {WrapMode::Fit, {192, 49}, {0, 12.25, 96, 24.5}}, {WrapMode::Stretch, {64, 49}, {0, 0, 96, 49}},
+        {WrapMode::Center, {64, 49}, {16, 0, 64, 49}},    {WrapMode::Original, {64, 49}, {0, 0, 64, 49}},
+        {WrapMode::Place, {64, 49}, {16, 0, 64, 49}},     {WrapMode::Place, {192, 49}, {0, 12.25, 96, 24.5}},
+    };
+    for (const Case& c : cases) {
+        Image image;
+        image.setSize(QSizeF(96, 49));
+        image.setWrapMode(c.mode);
+        image.setBitmap(solidPixmap(c.bitmap.width(), c.bitmap.height(), Qt::red));
+        EXPECT_EQ(image.targetRect(), c.target) << int(c.mode) << " " << c.bitmap.width();
+    }
+    TestScene t(QSizeF(96, 49));
+    auto* hero = new Image(t.root);
+    hero->setSize(QSizeF(96, 49));
+    hero->setBitmap(solidPixmap(64, 49, Qt::red));
+    const QImage shot = t.render();
+    for (const auto& [x, red] :
+         std::initializer_list<std::pair<int, bool>>{{15, false}, {16, true}, {79, true}, {80, false}})
+        EXPECT_EQ(shot.pixel(x, 24) == qRgb(255, 0, 0), red) << "x " << x;
+}
+
+TEST(UiControl, RectangleFillsAndStrokes) {
+    TestScene t(QSizeF(40, 40));
+    auto* r = new Rectangle(t.root);
+    r->setSize(QSizeF(40, 40));
+    EXPECT_EQ(t.render().pixel(20, 20), qRgb(0, 0, 0)) << "a new rectangle draws nothing";
+    r->setFillColor(Qt::green);
+    r->setStrokeColor(Qt::blue);
+    r->setStrokeThickness(4);
+    const QImage shot = t.render();
+    EXPECT_EQ(shot.pixel(20, 20), qRgb(0, 255, 0));
+    EXPECT_EQ(shot.pixel(1, 20), qRgb(0, 0, 255));
+    r->setFillBitmap(solidPixmap(2, 2, Qt::red));
+    EXPECT_EQ(t.render().pixel(20, 20), qRgb(255, 0, 0));
+}
+
+TEST(UiControl, LabelDrawsItsText) {
+    TestScene t(QSizeF(120, 30));
+    auto* label = new Label(t.root);
+    label->setSize(QSizeF(120, 30));
+    label->setFontColor(Qt::white);
+    label->setFontSize(20);
+    EXPECT_EQ(t.render().pixel(5, 15), qRgb(0, 0, 0));
+    label->setText("Bonus");
+    label->setHorzAlign(TextAlign::Center);
+    const QImage shot = t.render();
+    int lit = 0, leftLit = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (qRed(shot.pixel(x, y)) > 128) {
+                ++lit;
+                leftLit += x < 20;
+            }
+    EXPECT_GT(lit, 20);
+    EXPECT_EQ(leftLit, 0) << "centred text leaves the left edge dark";
+}
+
+TEST(UiControl, ClicksReachTheTopmostControlThatHitTests) {
+    Window w;
+    auto* below = square(w.root(), "below", Qt::red);
+    auto* above = square(w.root(), "above", Qt::blue);
+    int belowClicks = 0, aboveClicks = 0;
+    QObject::connect(below, &Control::clicked, [&] { ++belowClicks; });
+    QObject::connect(above, &Control::clicked, [&] { ++aboveClicks; });
+    auto click = [&] {
+        QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+        press.setButton(Qt::LeftButton);
+        press.setButtons(Qt::LeftButton);
+        press.setScenePos(QPointF(20, 20));
+        QGraphicsSceneMouseEvent release(QEvent::GraphicsSceneMouseRelease);
+        release.setButton(Qt::LeftButton);
+        release.setScenePos(QPointF(20, 20));
+        QCoreApplication::sendEvent(w.scene(), &press);
+        QCoreApplication::sendEvent(w.scene(), &release);
+    };
+    click();
+    EXPECT_EQ(aboveClicks, 1);
+    above->setHitTest(false);
+    click();
+    EXPECT_EQ(belowClicks, 1);
+    EXPECT_EQ(aboveClicks, 1);
+}
+
+TEST(UiWindow, ClientSizeCaptionAndRoot) {
+    Window w;
+    w.setClientSize(1336, 736);
+    w.setCaption("Zorvek");
+    EXPECT_EQ(w.caption(), "Zorvek");
+    EXPECT_EQ(w.clientSize(), QSize(1336, 736));
+    EXPECT_EQ(w.size(), QSize(1336, 736));
+    EXPECT_EQ(w.root()->size(), QSizeF(1336, 736));
+    EXPECT_EQ(w.scene()->sceneRect(), QRectF(0, 0, 1336, 736));
+    EXPECT_FALSE(w.usesOpenGL());
+
+    auto* client = new Layout(w.root());
+    client->setAlign(Align::Client);
+    w.setClientSize(1366, 768);
+    EXPECT_EQ(client->size(), QSizeF(1366, 768));
+
+    auto* r = square(w.root(), "r", Qt::red);
+    r->setPosition(QPointF(0, 0));
+    r->setSize(QSizeF(683, 768));
+    const QImage half = w.renderToImage(QSize(200, 100));
+    EXPECT_EQ(half.size(), QSize(200, 100));
+    EXPECT_EQ(half.pixel(50, 50), qRgb(255, 0, 0));
+    EXPECT_EQ(half.pixel(150, 50), qRgb(0, 0, 0));
+}
+
+TEST(UiWindow, KeysBecomeSignalsAndRepeatsNeverRelease) {
+    Window w;
+    QList<int> downs, ups;
+    QObject::connect(&w, &Window::keyDown, [&](int key, QChar, Qt::KeyboardModifiers) { downs << key; });
+    QObject::connect(&w, &Window::keyUp, [&](int key, QChar, Qt::KeyboardModifiers) { ups << key; });
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, "\t");
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    for (QKeyEvent* e : {&press, &repeat, &repeatRelease, &release})
+        QCoreApplication::sendEvent(&w, e);
+    EXPECT_EQ(downs, (QList<int>{Qt::Key_Tab, Qt::Key_Right}));
+    EXPECT_EQ(ups, QList<int>{Qt::Key_Right});
+}

@@ -1,0 +1,148 @@
+#include "testscene.h"
+#include "ui/effect.h"
+#include "ui/image.h"
+
+#include <QGraphicsEffect>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+// Two colours in 1-pixel columns: any averaging or recolouring shows at once.
+QPixmap stripes(int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, x % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+    return QPixmap::fromImage(img);
+}
+
+struct EffectScene {
+    EffectScene() : t(QSizeF(64, 32)), image(new Image(t.root)) {
+        image->setPosition(QPointF(16, 8));
+        image->setSize(QSizeF(32, 16));
+        image->setBitmap(stripes(32, 16));
+    }
+    TestScene t;
+    Image* image;
+};
+
+} // namespace
+
+// Every effect leaves the picture alone while disabled and changes it once enabled.
+TEST(UiEffects, ChangePixelsOnlyWhenEnabled) {
+    const std::pair<const char*, std::function<Effect*(Control*)>> kinds[] = {
+        {"pixelate",
+         [](Control* c) {
+             auto* e = new PixelateEffect(c);
+             e->setBlockCount(4);
+             return e;
+         }},
+        {"glow", [](Control* c) { return new GlowEffect(c); }},
+        {"inner glow",
+         [](Control* c) {
+             auto* e = new InnerGlowEffect(c);
+             e->setColor(Qt::white);
+             e->setSoftness(2);
+             return e;
+         }},
+        {"fill",
+         [](Control* c) {
+             auto* e = new FillRGBEffect(c);
+             e->setColor(Qt::gray);
+             return e;
+         }},
+        {"monochrome", [](Control* c) { return new MonochromeEffect(c); }},
+        {"ripple",
+         [](Control* c) {
+             auto* e = new RippleEffect(c);
+             e->setAmplitude(1);
+             e->setFrequency(40);
+             return e;
+         }},
+        {"shadow", [](Control* c) { return new ShadowEffect(c); }},
+    };
+    for (const auto& [name, make] : kinds) {
+        EffectScene s;
+        const QImage plain = s.t.render(Qt::white);
+        Effect* effect = make(s.image);
+        effect->setEnabled(false);
+        EXPECT_EQ(s.t.render(Qt::white), plain) << name;
+        ASSERT_NE(s.image->graphicsEffect(), nullptr) << name;
+        EXPECT_FALSE(s.image->graphicsEffect()->isEnabled()) << name << ": no offscreen pass while off";
+        effect->setEnabled(true);
+        EXPECT_NE(s.t.render(Qt::white), plain) << name;
+        delete effect;
+        EXPECT_EQ(s.t.render(Qt::white), plain) << name << " removed";
+    }
+}
+
+TEST(UiEffects, ControlsWithoutEffectsHaveNoOffscreenPass) {
+    EffectScene s;
+    auto* anim = new QObject(s.image);
+    (void)anim;
+    EXPECT_EQ(s.image->graphicsEffect(), nullptr);
+}
+
+// Blocks of the stripes average to one colour each: half red, half blue.
+TEST(UiEffects, PixelateMakesUniformBlocks) {
+    EffectScene s;
+    auto* pixelate = new PixelateEffect(s.image);
+    pixelate->setBlockCount(4); // 32 pixels across: blocks of 8
+    const QImage shot = s.t.render();
+    for (int by = 0; by < 2; ++by) {
+        for (int bx = 0; bx < 4; ++bx) {
+            const QRgb first = shot.pixel(16 + bx * 8, 8 + by * 8);
+            EXPECT_NEAR(qRed(first), 128, 2);
+            EXPECT_NEAR(qBlue(first), 128, 2);
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    ASSERT_EQ(shot.pixel(16 + bx * 8 + x, 8 + by * 8 + y), first) << bx << "," << by;
+        }
+    }
+    pixelate->setFloatProperty("blockcount", 32);
+    EXPECT_EQ(s.t.render().pixel(17, 8), qRgb(255, 0, 0)) << "one-pixel blocks change nothing";
+}
+
+// The fill colour takes every pixel and keeps its alpha.
+TEST(UiEffects, FillKeepsAlpha) {
+    TestScene t(QSizeF(4, 1));
+    QImage src(4, 1, QImage::Format_ARGB32);
+    const int alphas[] = {255, 128, 64, 0};
+    for (int x = 0; x < 4; ++x)
+        src.setPixel(x, 0, qRgba(0, 0, 255, alphas[x]));
+    auto* image = new Image(t.root);
+    image->setSize(QSizeF(4, 1));
+    image->setBitmap(QPixmap::fromImage(src));
+    auto* fill = new FillRGBEffect(image);
+    EXPECT_TRUE(fill->setColorProperty("Color", QColor(0, 255, 0)));
+    const QImage shot = t.render(Qt::transparent).convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < 4; ++x) {
+        const QRgb p = shot.pixel(x, 0);
+        EXPECT_NEAR(qAlpha(p), alphas[x], 2) << x;
+        if (alphas[x] > 0) {
+            EXPECT_NEAR(qGreen(p), 255, 4) << x;
+            EXPECT_EQ(qBlue(p), 0) << x;
+        }
+    }
+}
+
+// A drop shadow darkens below and to the right of a white block, not above it.
+TEST(UiEffects, ShadowFallsAlongItsDirection) {
+    TestScene t(QSizeF(40, 40));
+    auto* image = new Image(t.root);
+    image->setPosition(QPointF(10, 10));
+    image->setSize(QSizeF(10, 10));
+    image->setBitmap(solidPixmap(10, 10, Qt::white));
+    auto* shadow = new ShadowEffect(image);
+    shadow->setSoftness(0);
+    shadow->setDistance(4);
+    shadow->setDirection(90);
+    shadow->setOpacity(1);
+    const QImage shot = t.render(Qt::white);
+    EXPECT_LT(qRed(shot.pixel(15, 22)), 200);
+    EXPECT_EQ(shot.pixel(15, 8), qRgb(255, 255, 255));
+    EXPECT_EQ(shot.pixel(15, 15), qRgb(255, 255, 255));
+}

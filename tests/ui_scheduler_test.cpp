@@ -1,0 +1,133 @@
+#include "ui/scheduler.h"
+#include "ui/timer.h"
+#include "ui/virtualtime.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Fired {
+    QString name;
+    qint64 at;
+    bool operator==(const Fired&) const = default;
+};
+
+void PrintTo(const Fired& f, std::ostream* os) {
+    *os << f.name.toStdString() << "@" << f.at;
+}
+
+class SchedulerTest : public ::testing::Test {
+protected:
+    // A timer that logs its firings; owned by the fixture.
+    ui::Timer* makeTimer(const QString& name, int intervalMs, bool enabled = true) {
+        timers.push_back(std::make_unique<ui::Timer>(intervalMs, nullptr));
+        ui::Timer* timer = timers.back().get();
+        timer->setOnTimer([this, name] { log.push_back({name, time.now()}); });
+        timer->setEnabled(enabled);
+        return timer;
+    }
+
+    ui::VirtualTime time;
+    std::vector<Fired> log;
+    std::vector<std::unique_ptr<ui::Timer>> timers;
+};
+
+// However coarse the steps, every timer fires at its exact due time and in time order.
+class SchedulerStepTest : public SchedulerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SchedulerStepTest, TimersFireInTimeOrderAtTheirDueTimes) {
+    makeTimer("a", 30);
+    makeTimer("b", 50);
+    makeTimer("c", 70);
+    for (int done = 0; done < 145; done += GetParam())
+        time.advance(qMin(GetParam(), 145 - done));
+    const std::vector<Fired> expected = {{"a", 30}, {"b", 50},  {"a", 60},  {"c", 70},
+                                         {"a", 90}, {"b", 100}, {"a", 120}, {"c", 140}};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(time.now(), 145);
+}
+
+INSTANTIATE_TEST_SUITE_P(StepSizes, SchedulerStepTest, ::testing::Values(1, 16, 145));
+
+TEST_F(SchedulerTest, TiesFireInTheOrderTheyWereScheduled) {
+    makeTimer("first", 40);
+    makeTimer("second", 40);
+    time.advance(40);
+    EXPECT_EQ(log, (std::vector<Fired>{{"first", 40}, {"second", 40}}));
+}
+
+TEST_F(SchedulerTest, HandlersMayStopRetimeOrDeleteTimers) {
+    ui::Timer* self = makeTimer("self-stop", 10);
+    self->setOnTimer([&] {
+        log.push_back({"self-stop", time.now()});
+        self->setEnabled(false);
+    });
+    ui::Timer* retimed = makeTimer("retimed", 25);
+    retimed->setOnTimer([&] {
+        log.push_back({"retimed", time.now()});
+        retimed->setInterval(40);
+    });
+    // A doomed timer due at the same instant as its killer, scheduled after it, never fires.
+    ui::Timer* killer = makeTimer("killer", 30);
+    ui::Timer* doomed = makeTimer("doomed", 30);
+    killer->setOnTimer([&] {
+        log.push_back({"killer", time.now()});
+        for (auto& t : timers)
+            if (t.get() == doomed || t.get() == killer)
+                t.reset(); // deletes the killer from inside its own handler too
+    });
+    time.advance(100);
+    const std::vector<Fired> expected = {{"self-stop", 10}, {"retimed", 25}, {"killer", 30}, {"retimed", 65}};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(SchedulerTest, IntervalChangeRestartsThePeriodButEnablingTwiceDoesNot) {
+    ui::Timer* timer = makeTimer("t", 100);
+    time.advance(60);
+    timer->setEnabled(true); // already on: no restart
+    timer->setInterval(100); // unchanged: no restart
+    time.advance(50);
+    timer->setInterval(50); // at 110: next at 160
+    time.advance(100);
+    EXPECT_EQ(log, (std::vector<Fired>{{"t", 100}, {"t", 160}, {"t", 210}}));
+}
+
+TEST_F(SchedulerTest, DisablingAndEnablingStartsAFreshPeriod) {
+    ui::Timer* timer = makeTimer("t", 100);
+    time.advance(90);
+    timer->setEnabled(false);
+    time.advance(20);
+    timer->setEnabled(true); // at 110
+    time.advance(150);
+    EXPECT_EQ(log, (std::vector<Fired>{{"t", 210}}));
+}
+
+TEST_F(SchedulerTest, NonPositiveIntervalNeverFires) {
+    makeTimer("zero", 0);
+    makeTimer("negative", -5);
+    time.advance(1000);
+    EXPECT_TRUE(log.empty());
+}
+
+// Real-time catch-up: a late pump fires a periodic timer once, and the next period counts from then.
+TEST_F(SchedulerTest, LatePumpDoesNotFireInBursts) {
+    makeTimer("tick", 16);
+    time.clock().advanceMs(50);
+    ui::Scheduler::instance().pump();
+    time.clock().advanceMs(16);
+    ui::Scheduler::instance().pump();
+    EXPECT_EQ(log, (std::vector<Fired>{{"tick", 50}, {"tick", 66}}));
+}
+
+TEST_F(SchedulerTest, ResetDropsPendingWork) {
+    makeTimer("t", 10);
+    ui::Scheduler::instance().reset();
+    time.advance(100);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(ui::Scheduler::instance().nextDueMs(), -1);
+}
+
+} // namespace
