@@ -2,6 +2,7 @@
 
 #include "game/fabrique.h"
 #include "screens/tfmap.h"
+#include "screens/tfstore.h"
 #include "screens/tgamehistory.h"
 #include "screens/tgamehowtoplay.h"
 #include "screens/tgameintro.h"
@@ -53,8 +54,8 @@ TEST_F(JeuTest, CreationSetsTheDefaultsOfPlay) {
     EXPECT_DOUBLE_EQ(f.recMarqueurEnergie->width(), 75);
     for (ui::Timer* t : {f.tGameloop, f.tFPS, f.tInvincible, f.tPeutCourir, f.tCourt, f.tEnnemiTouche})
         EXPECT_FALSE(t->enabled()) << t->objectName().toStdString();
-    for (ui::Control* cadre : std::initializer_list<ui::Control*>{f.frmGameIntro, f.frmGameMenu, f.frmMap,
-                                                                  f.frmStore, f.frmGameHistory, f.frmGameHowToPlay})
+    for (ui::Control* cadre : std::initializer_list<ui::Control*>{
+             f.frmGameIntro, f.frmGameMenu, f.frmMap, f.frmStore, f.frmGameHistory, f.frmGameHowToPlay})
         EXPECT_FALSE(cadre->isVisible()) << cadre->name().toStdString();
     EXPECT_TRUE(f.playerIdle.isNull());
     EXPECT_EQ(f.memHighScore.count(), 0);
@@ -131,8 +132,9 @@ TEST_F(JeuTest, MapFitsTheZonesAndSetsThePadlocks) {
     EXPECT_FALSE(f.frmMap->imgCadenasVillage->isVisible());
     EXPECT_TRUE(f.frmMap->aniZoomVillage->running());
     EXPECT_TRUE(f.frmMap->aniZoom->running());
-    for (ui::Image* cadenas : {f.frmMap->imgCadenasJungle, f.frmMap->imgCadenasMontagnes, f.frmMap->imgCadenasDesert,
-                               f.frmMap->imgCadenasGrotte, f.frmMap->imgCadenasChateau})
+    for (ui::Image* cadenas :
+         {f.frmMap->imgCadenasJungle, f.frmMap->imgCadenasMontagnes, f.frmMap->imgCadenasDesert,
+          f.frmMap->imgCadenasGrotte, f.frmMap->imgCadenasChateau})
         EXPECT_TRUE(cadenas->isVisible());
     EXPECT_TRUE(f.frmMap->aniCadenasJungle->running());
     EXPECT_FALSE(f.frmMap->aniZoomJungle->running());

@@ -77,10 +77,14 @@ TEST(Images, EasingNamesAndTypesAreExact) {
     using ui::AnimationType;
     using ui::Interpolation;
     const std::pair<const char*, Interpolation> noms[] = {
-        {"sinusoidal", Interpolation::Sinusoidal}, {"Sinusoidal", Interpolation::Linear},
-        {"bounce", Interpolation::Bounce},         {"elastic", Interpolation::Elastic},
-        {"back", Interpolation::Back},             {"linear", Interpolation::Linear},
-        {"", Interpolation::Linear},               {"quintic", Interpolation::Quintic},
+        {"sinusoidal", Interpolation::Sinusoidal},
+        {"Sinusoidal", Interpolation::Linear},
+        {"bounce", Interpolation::Bounce},
+        {"elastic", Interpolation::Elastic},
+        {"back", Interpolation::Back},
+        {"linear", Interpolation::Linear},
+        {"", Interpolation::Linear},
+        {"quintic", Interpolation::Quintic},
     };
     for (const auto& [nom, attendu] : noms)
         EXPECT_EQ(getInterpolation(nom), attendu) << nom;

@@ -5,7 +5,7 @@
 
 namespace fabrique {
 
-ui::Layout* layout(ui::Control* parent, const QString& nom, ui::Align align) {
+ui::Layout* disposition(ui::Control* parent, const QString& nom, ui::Align align) {
     auto* l = creer<ui::Layout>(parent, nom);
     l->setAlign(align);
     return l;

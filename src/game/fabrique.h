@@ -14,14 +14,13 @@
 // child of `parent` with the settings the game relies on.
 namespace fabrique {
 
-template <class T>
-T* creer(ui::Control* parent, const QString& nom) {
+template <class T> T* creer(ui::Control* parent, const QString& nom) {
     auto* c = new T(parent);
     c->setName(nom);
     return c;
 }
 
-ui::Layout* layout(ui::Control* parent, const QString& nom, ui::Align align = ui::Align::None);
+ui::Layout* disposition(ui::Control* parent, const QString& nom, ui::Align align = ui::Align::None);
 
 // A rectangle that only groups children: no fill, no stroke, no hit test.
 ui::Rectangle* conteneur(ui::Control* parent, const QString& nom);

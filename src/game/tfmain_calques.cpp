@@ -80,22 +80,24 @@ void TfMain::creerPause() {
                        &FillRGBEffectSounds, QStringLiteral("FillRGBEffectSounds"));
     imgJoypad = bascule(recMenuPause, QStringLiteral("imgJoypad"), QStringLiteral("joypad.png"), 141,
                         &FillRGBEffectJoypad, QStringLiteral("FillRGBEffectJoypad"));
-    imgFPS = bascule(recMenuPause, QStringLiteral("imgFPS"), QStringLiteral("fps.png"), 207, &FillRGBEffectFPS,
-                     QStringLiteral("FillRGBEffectFPS"));
+    imgFPS = bascule(recMenuPause, QStringLiteral("imgFPS"), QStringLiteral("fps.png"), 207,
+                     &FillRGBEffectFPS, QStringLiteral("FillRGBEffectFPS"));
 }
 
 void TfMain::creerGameOver() {
-    layGameOver = layout(root(), QStringLiteral("layGameOver"), ui::Align::Client);
+    layGameOver = disposition(root(), QStringLiteral("layGameOver"), ui::Align::Client);
     layGameOver->setVisible(false);
-    imgGameover = image(layGameOver, QStringLiteral("imgGameover"), QSizeF(480, 200), QStringLiteral("gameover.png"));
+    imgGameover =
+        image(layGameOver, QStringLiteral("imgGameover"), QSizeF(480, 200), QStringLiteral("gameover.png"));
     imgGameover->setAlign(ui::Align::Center);
-    btnBackToMenu = bouton(layGameOver, QStringLiteral("btnBackToMenu"), QStringLiteral("Back to menu"), QSizeF(220, 56));
+    btnBackToMenu =
+        bouton(layGameOver, QStringLiteral("btnBackToMenu"), QStringLiteral("Back to menu"), QSizeF(220, 56));
     btnBackToMenu->setAlign(ui::Align::Bottom);
     btnBackToMenu->setMargins(QMarginsF(560, 0, 560, 80));
 }
 
 void TfMain::creerBonus() {
-    layBonus = layout(root(), QStringLiteral("layBonus"), ui::Align::Client);
+    layBonus = disposition(root(), QStringLiteral("layBonus"), ui::Align::Client);
     imgReady = image(layBonus, QStringLiteral("imgReady"), QSizeF(300, 100), QStringLiteral("ready.png"));
     imgReady->setAlign(ui::Align::Center);
     aniReady = animation(imgReady, QStringLiteral("aniReady"), QStringLiteral("Opacity"), 1, 0, 3);
@@ -112,12 +114,14 @@ void TfMain::creerBonus() {
     lblMessageBonus->setAlign(ui::Align::Bottom);
     lblMessageBonus->setHeight(40);
     alignerTexte(lblMessageBonus, Qt::AlignCenter);
-    aniLblMessageBonus = animation(lblMessageBonus, QStringLiteral("aniLblMessageBonus"), QStringLiteral("Opacity"), 1, 0, 2);
+    aniLblMessageBonus =
+        animation(lblMessageBonus, QStringLiteral("aniLblMessageBonus"), QStringLiteral("Opacity"), 1, 0, 2);
     aniLblMessageBonus->setInterpolation(ui::Interpolation::Sinusoidal);
     aniLblMessageBonus->setAnimationType(ui::AnimationType::InOut);
     aniLblMessageBonus->setLoop(true);
 
-    rectangleBonusFin = rectangle(layBonus, QStringLiteral("rectangleBonusFin"), QSizeF(400, 250), QColor(0x61, 0x5F, 0x5F));
+    rectangleBonusFin =
+        rectangle(layBonus, QStringLiteral("rectangleBonusFin"), QSizeF(400, 250), QColor(0x61, 0x5F, 0x5F));
     rectangleBonusFin->setAlign(ui::Align::Center);
     rectangleBonusFin->setOpacity(0.9);
     rectangleBonusFin->setCornerRadius(10);
@@ -138,22 +142,27 @@ void TfMain::creerEffetsEnnemi() {
     iExplosion = image(root(), QStringLiteral("iExplosion"), QSizeF(50, 50));
     iExplosion->setVisible(false);
     iExplosion->setHitTest(false);
-    aniExplosion = animationImages(iExplosion, QStringLiteral("aniExplosion"), 9, 0.6, QStringLiteral("explosion.png"));
+    aniExplosion =
+        animationImages(iExplosion, QStringLiteral("aniExplosion"), 9, 0.6, QStringLiteral("explosion.png"));
 
-    iParticuleBonus = image(root(), QStringLiteral("iParticuleBonus"), QSizeF(50, 50), QStringLiteral("sparkle.png"));
+    iParticuleBonus =
+        image(root(), QStringLiteral("iParticuleBonus"), QSizeF(50, 50), QStringLiteral("sparkle.png"));
     iParticuleBonus->setVisible(false);
     iParticuleBonus->setHitTest(false);
-    aniParticuleBonus = animation(iParticuleBonus, QStringLiteral("aniParticuleBonus"), QStringLiteral("Width"), 0, 32, 0.3);
+    aniParticuleBonus =
+        animation(iParticuleBonus, QStringLiteral("aniParticuleBonus"), QStringLiteral("Width"), 0, 32, 0.3);
     aniParticuleBonus->setInterpolation(ui::Interpolation::Sinusoidal);
     aniParticuleBonus->setAnimationType(ui::AnimationType::Out);
 
-    effetToucheEnnemi = new ui::InnerGlowEffect(this);
+    // Lent to the enemy being hit, then given back; while kept here it is on no control.
+    effetToucheEnnemi = new ui::InnerGlowEffect();
+    effetToucheEnnemi->setParent(this);
     effetToucheEnnemi->setObjectName(QStringLiteral("effetToucheEnnemi"));
     effetToucheEnnemi->setSoftness(2);
     effetToucheEnnemi->setColor(Qt::white);
     effetToucheEnnemi->setOpacity(0.9);
     effetToucheEnnemi->setEnabled(false);
 
-    layIHMMobile = layout(root(), QStringLiteral("layIHMMobile"), ui::Align::Client);
+    layIHMMobile = disposition(root(), QStringLiteral("layIHMMobile"), ui::Align::Client);
     layIHMMobile->setVisible(false);
 }

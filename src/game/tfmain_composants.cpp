@@ -3,6 +3,7 @@
 #include "game/tfmain.h"
 
 #include "game/fabrique.h"
+#include "game/uutils.h"
 #include "ui/effect.h"
 #include "ui/timer.h"
 
@@ -20,16 +21,16 @@ void TfMain::creerComposants() {
 }
 
 void TfMain::creerZoneJeu() {
-    layZoneJeu = layout(root(), QStringLiteral("layZoneJeu"), ui::Align::Client);
+    layZoneJeu = disposition(root(), QStringLiteral("layZoneJeu"), ui::Align::Client);
     joueurPoussiere = image(layZoneJeu, QStringLiteral("joueurPoussiere"), QSizeF(96, 49));
     joueurPoussiere->setVisible(false);
     joueurPoussiere->setHitTest(false);
     aniPoussiere = animationImages(joueurPoussiere, QStringLiteral("aniPoussiere"), 5, 0.4);
     aniPoussiere->setOnFinish([this](ui::Animation*) { joueurPoussiere->setVisible(false); });
 
-    layNiveau = layout(layZoneJeu, QStringLiteral("layNiveau"));
-    layNiveau2 = layout(layZoneJeu, QStringLiteral("layNiveau2"));
-    recDecorDevant = layout(layZoneJeu, QStringLiteral("recDecorDevant"));
+    layNiveau = disposition(layZoneJeu, QStringLiteral("layNiveau"));
+    layNiveau2 = disposition(layZoneJeu, QStringLiteral("layNiveau2"));
+    recDecorDevant = disposition(layZoneJeu, QStringLiteral("recDecorDevant"));
     creerPlans();
     creerJoueur();
     creerNuit();
@@ -55,10 +56,12 @@ void TfMain::creerZoneJeu() {
     PixelateEffect->setObjectName(QStringLiteral("PixelateEffect"));
     PixelateEffect->setBlockCount(600);
     PixelateEffect->setEnabled(false);
-    aniPixel = animation(PixelateEffect, QStringLiteral("aniPixel"), QStringLiteral("BlockCount"), 600, 10, 1.5);
+    aniPixel =
+        animation(PixelateEffect, QStringLiteral("aniPixel"), QStringLiteral("BlockCount"), 600, 10, 1.5);
     aniPixel->setInterpolation(ui::Interpolation::Sinusoidal);
     aniPixel->setAnimationType(ui::AnimationType::Out);
-    aniPixel2 = animation(PixelateEffect, QStringLiteral("aniPixel2"), QStringLiteral("BlockCount"), 10, 600, 1.0);
+    aniPixel2 =
+        animation(PixelateEffect, QStringLiteral("aniPixel2"), QStringLiteral("BlockCount"), 10, 600, 1.0);
     aniPixel2->setDelay(0.5);
     aniPixel2->setInterpolation(ui::Interpolation::Sinusoidal);
 
@@ -69,7 +72,7 @@ void TfMain::creerZoneJeu() {
                                            QStringLiteral("joueurbonus.png"));
     aniPlayerJoueurBonus->setLoop(true);
 
-    layMeteo = layout(layZoneJeu, QStringLiteral("layMeteo"));
+    layMeteo = disposition(layZoneJeu, QStringLiteral("layMeteo"));
     layMeteo->setSize(QSizeF(1360, 768));
     layMeteo->setVisible(false);
 
@@ -110,8 +113,10 @@ void TfMain::creerJoueur() {
     effetTouche->setEnabled(false);
     aniGoto = animation(joueur, QStringLiteral("aniGoto"), QStringLiteral("Opacity"), 1.0, 0.0, 0.3);
 
-    aniBasculePlan2 = animation(layNiveau, QStringLiteral("aniBasculePlan2"), QStringLiteral("Opacity"), 1.0, 0.4, 0.2);
-    aniBasculePlan1 = animation(layNiveau, QStringLiteral("aniBasculePlan1"), QStringLiteral("Opacity"), 0.4, 1.0, 0.2);
+    aniBasculePlan2 =
+        animation(layNiveau, QStringLiteral("aniBasculePlan2"), QStringLiteral("Opacity"), 1.0, 0.4, 0.2);
+    aniBasculePlan1 =
+        animation(layNiveau, QStringLiteral("aniBasculePlan1"), QStringLiteral("Opacity"), 0.4, 1.0, 0.2);
 
     recEnergieEnnemi = rectangle(layNiveau, QStringLiteral("recEnergieEnnemi"), QSizeF(40, 10), Qt::white);
     recEnergieEnnemi->setCornerRadius(2.5);

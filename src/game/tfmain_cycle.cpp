@@ -1,9 +1,10 @@
 // The main window's life: creation with the defaults of play, first show, destruction.
 #include "game/tfmain.h"
 
+#include "game/tscrolling.h"
+#include "game/umeteo.h"
 #include "game/usounds.h"
 #include "game/uutils.h"
-#include "game/tscrolling.h"
 #include "game/vxrtimeline.h"
 #include "ui/image.h"
 #include "ui/label.h"

@@ -108,13 +108,19 @@ void TfMain::afficherCarte() {
     arreterMenu(frmGameMenu);
     placerZonesCarte();
     const std::pair<bool, const TfMap::Zone> zones[] = {
-        {accesVillage, {frmMap->imgVillage, frmMap->aniZoomVillage, frmMap->imgCadenasVillage, frmMap->aniCadenasVillage}},
-        {accesJungle, {frmMap->imgJungle, frmMap->aniZoomJungle, frmMap->imgCadenasJungle, frmMap->aniCadenasJungle}},
+        {accesVillage,
+         {frmMap->imgVillage, frmMap->aniZoomVillage, frmMap->imgCadenasVillage, frmMap->aniCadenasVillage}},
+        {accesJungle,
+         {frmMap->imgJungle, frmMap->aniZoomJungle, frmMap->imgCadenasJungle, frmMap->aniCadenasJungle}},
         {accesMontagnes,
-         {frmMap->imgMontagnes, frmMap->aniZoomMontagnes, frmMap->imgCadenasMontagnes, frmMap->aniCadenasMontagnes}},
-        {accesDesert, {frmMap->imgDesert, frmMap->aniZoomDesert, frmMap->imgCadenasDesert, frmMap->aniCadenasDesert}},
-        {accesGrotte, {frmMap->imgGrotte, frmMap->aniZoomGrotte, frmMap->imgCadenasGrotte, frmMap->aniCadenasGrotte}},
-        {accesChateau, {frmMap->imgChateau, frmMap->aniZoomChateau, frmMap->imgCadenasChateau, frmMap->aniCadenasChateau}},
+         {frmMap->imgMontagnes, frmMap->aniZoomMontagnes, frmMap->imgCadenasMontagnes,
+          frmMap->aniCadenasMontagnes}},
+        {accesDesert,
+         {frmMap->imgDesert, frmMap->aniZoomDesert, frmMap->imgCadenasDesert, frmMap->aniCadenasDesert}},
+        {accesGrotte,
+         {frmMap->imgGrotte, frmMap->aniZoomGrotte, frmMap->imgCadenasGrotte, frmMap->aniCadenasGrotte}},
+        {accesChateau,
+         {frmMap->imgChateau, frmMap->aniZoomChateau, frmMap->imgCadenasChateau, frmMap->aniCadenasChateau}},
     };
     for (const auto& [ouverte, zone] : zones) {
         zone.cadenas->setVisible(!ouverte);

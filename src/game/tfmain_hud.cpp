@@ -31,18 +31,18 @@ ui::Label* ligneCompteur(ui::Layout* ligne, const QString& nomIcone, const QStri
 } // namespace
 
 void TfMain::creerHUD() {
-    layIHM = layout(layZoneJeu, QStringLiteral("layIHM"), ui::Align::Top);
+    layIHM = disposition(layZoneJeu, QStringLiteral("layIHM"), ui::Align::Top);
     layIHM->setHeight(120);
     creerHUDGauche();
     creerHUDDroite();
 }
 
 void TfMain::creerHUDGauche() {
-    layChrono = layout(layIHM, QStringLiteral("layChrono"), ui::Align::Left);
+    layChrono = disposition(layIHM, QStringLiteral("layChrono"), ui::Align::Left);
     layChrono->setWidth(179);
     layChrono->setOpacity(0.8);
 
-    layEnergie = layout(layChrono, QStringLiteral("layEnergie"), ui::Align::Top);
+    layEnergie = disposition(layChrono, QStringLiteral("layEnergie"), ui::Align::Top);
     layEnergie->setHeight(31);
     recEnergie = creer<ui::Rectangle>(layEnergie, QStringLiteral("recEnergie"));
     recEnergie->setSize(QSizeF(79, 25));
@@ -52,22 +52,23 @@ void TfMain::creerHUDGauche() {
     recEnergie->setStrokeColor(Qt::white);
     recEnergie->setStrokeThickness(2);
     recEnergie->setCornerRadius(3);
-    recMarqueurEnergie = rectangle(recEnergie, QStringLiteral("recMarqueurEnergie"), QSizeF(75, 21), kBleuEnergie);
+    recMarqueurEnergie =
+        rectangle(recEnergie, QStringLiteral("recMarqueurEnergie"), QSizeF(75, 21), kBleuEnergie);
     recMarqueurEnergie->setPosition(QPointF(2, 2));
 
-    layPoints = layout(layChrono, QStringLiteral("layPoints"), ui::Align::Top);
+    layPoints = disposition(layChrono, QStringLiteral("layPoints"), ui::Align::Top);
     lblNbPoints = ligneCompteur(layPoints, QString(), QString(), QStringLiteral("lblNbPoints"), nullptr);
-    layVie = layout(layChrono, QStringLiteral("layVie"), ui::Align::Top);
+    layVie = disposition(layChrono, QStringLiteral("layVie"), ui::Align::Top);
     lblNbVie = ligneCompteur(layVie, QStringLiteral("imgVie"), QStringLiteral("heart.png"),
                              QStringLiteral("lblNbVie"), &imgVie);
-    layDiamants = layout(layChrono, QStringLiteral("layDiamants"), ui::Align::Top);
+    layDiamants = disposition(layChrono, QStringLiteral("layDiamants"), ui::Align::Top);
     lblNbBonus = ligneCompteur(layDiamants, QStringLiteral("imgDiamant"), QStringLiteral("diamond-icon.png"),
                                QStringLiteral("lblNbBonus"), &imgDiamant);
 }
 
 void TfMain::creerHUDDroite() {
-    layDemo = layout(layIHM, QStringLiteral("layDemo"), ui::Align::Client);
-    layHautDroite = layout(layDemo, QStringLiteral("layHautDroite"), ui::Align::Top);
+    layDemo = disposition(layIHM, QStringLiteral("layDemo"), ui::Align::Client);
+    layHautDroite = disposition(layDemo, QStringLiteral("layHautDroite"), ui::Align::Top);
     layHautDroite->setHeight(35);
 
     lblChrono = label(layHautDroite, QStringLiteral("lblChrono"), QStringLiteral("5:00"), 20, true);
@@ -96,11 +97,12 @@ void TfMain::creerHUDDroite() {
     lblFPS->setWidth(120);
     alignerTexte(lblFPS, Qt::AlignRight | Qt::AlignVCenter);
 
-    layNomNiveau = layout(layHautDroite, QStringLiteral("layNomNiveau"), ui::Align::Client);
+    layNomNiveau = disposition(layHautDroite, QStringLiteral("layNomNiveau"), ui::Align::Client);
     lblNomNiveau = label(layNomNiveau, QStringLiteral("lblNomNiveau"), QString(), 22, true);
     lblNomNiveau->setAlign(ui::Align::Client);
     alignerTexte(lblNomNiveau, Qt::AlignCenter);
-    aniNomNiveau = animation(layNomNiveau, QStringLiteral("aniNomNiveau"), QStringLiteral("Opacity"), 1.0, 0.0, 4.0);
+    aniNomNiveau =
+        animation(layNomNiveau, QStringLiteral("aniNomNiveau"), QStringLiteral("Opacity"), 1.0, 0.0, 4.0);
     aniNomNiveau->setDelay(2.0);
 
     recDemo = rectangle(layDemo, QStringLiteral("recDemo"), QSizeF(150, 24), QColor(0xA6, 0x03, 0x03));

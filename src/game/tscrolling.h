@@ -25,7 +25,7 @@ public:
 
 private:
     ui::Rectangle* fRectangle = nullptr;
-    float fVitesse = 0;      // speed factor relative to the level's movement
+    float fVitesse = 0; // speed factor relative to the level's movement
     bool fForeGround = false;
     int fPosY = 0;           // vertical offset in pixels
     bool fContinueY = false; // also follows vertical scrolling

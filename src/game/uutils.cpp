@@ -64,11 +64,16 @@ bool chargerImage(QPixmap& bitmap, const QString& fichier, bool depuisRessource)
 ui::Interpolation getInterpolation(const QString& nom) {
     using ui::Interpolation;
     static const std::pair<const char*, Interpolation> table[] = {
-        {"sinusoidal", Interpolation::Sinusoidal}, {"quadratic", Interpolation::Quadratic},
-        {"cubic", Interpolation::Cubic},           {"quartic", Interpolation::Quartic},
-        {"quintic", Interpolation::Quintic},       {"exponential", Interpolation::Exponential},
-        {"circular", Interpolation::Circular},     {"elastic", Interpolation::Elastic},
-        {"back", Interpolation::Back},             {"bounce", Interpolation::Bounce},
+        {"sinusoidal", Interpolation::Sinusoidal},
+        {"quadratic", Interpolation::Quadratic},
+        {"cubic", Interpolation::Cubic},
+        {"quartic", Interpolation::Quartic},
+        {"quintic", Interpolation::Quintic},
+        {"exponential", Interpolation::Exponential},
+        {"circular", Interpolation::Circular},
+        {"elastic", Interpolation::Elastic},
+        {"back", Interpolation::Back},
+        {"bounce", Interpolation::Bounce},
     };
     for (const auto& [texte, valeur] : table) {
         if (nom == QLatin1String(texte))

@@ -13,11 +13,13 @@ TfMap::TfMap(ui::Control* parent) : ui::Layout(parent) {
     iMap->setAlign(ui::Align::Client);
     iMap->setWrapMode(ui::WrapMode::Stretch);
 
-    Zone z = creerZone(QStringLiteral("Foret"), QStringLiteral("map-foret.png"), QStringLiteral("aniZoom"), false, 0);
+    Zone z = creerZone(QStringLiteral("Foret"), QStringLiteral("map-foret.png"), QStringLiteral("aniZoom"),
+                       false, 0);
     imgForet = z.image;
     aniZoom = z.zoom;
     z = creerZone(QStringLiteral("Village"), QStringLiteral("map-village.png"), {}, true, 0.06);
-    imgVillage = z.image, aniZoomVillage = z.zoom, imgCadenasVillage = z.cadenas, aniCadenasVillage = z.wobble;
+    imgVillage = z.image, aniZoomVillage = z.zoom, imgCadenasVillage = z.cadenas,
+    aniCadenasVillage = z.wobble;
     z = creerZone(QStringLiteral("Jungle"), QStringLiteral("map-jungle.png"), {}, true, 0);
     imgJungle = z.image, aniZoomJungle = z.zoom, imgCadenasJungle = z.cadenas, aniCadenasJungle = z.wobble;
     z = creerZone(QStringLiteral("Montagnes"), QStringLiteral("map-montagne.png"), {}, true, 0.05);
@@ -28,7 +30,8 @@ TfMap::TfMap(ui::Control* parent) : ui::Layout(parent) {
     z = creerZone(QStringLiteral("Grotte"), QStringLiteral("map-grotte.png"), {}, true, 0.02);
     imgGrotte = z.image, aniZoomGrotte = z.zoom, imgCadenasGrotte = z.cadenas, aniCadenasGrotte = z.wobble;
     z = creerZone(QStringLiteral("Chateau"), QStringLiteral("map-chateau.png"), {}, true, 0.09);
-    imgChateau = z.image, aniZoomChateau = z.zoom, imgCadenasChateau = z.cadenas, aniCadenasChateau = z.wobble;
+    imgChateau = z.image, aniZoomChateau = z.zoom, imgCadenasChateau = z.cadenas,
+    aniCadenasChateau = z.wobble;
 
     Image2 = image(this, QStringLiteral("Image2"), QSizeF(76, 76), QStringLiteral("back-button.png"));
     Image2->setOpacity(0.7);
@@ -39,8 +42,8 @@ TfMap::TfMap(ui::Control* parent) : ui::Layout(parent) {
     aniBtnMenu->setLoop(true);
 }
 
-TfMap::Zone TfMap::creerZone(const QString& nom, const QString& fichier, const QString& nomZoom, bool avecCadenas,
-                             double delaiCadenas) {
+TfMap::Zone TfMap::creerZone(const QString& nom, const QString& fichier, const QString& nomZoom,
+                             bool avecCadenas, double delaiCadenas) {
     Zone z;
     z.image = image(this, QStringLiteral("img") + nom, QSizeF(), fichier);
     z.image->setWrapMode(ui::WrapMode::Stretch);
@@ -54,10 +57,12 @@ TfMap::Zone TfMap::creerZone(const QString& nom, const QString& fichier, const Q
     z.zoom->setOnProcess([zone](ui::Animation*) { zone->setScaleY(zone->scaleX()); });
     if (!avecCadenas)
         return z;
-    z.cadenas = image(z.image, QStringLiteral("imgCadenas") + nom, QSizeF(129, 113), QStringLiteral("padlock.png"));
+    z.cadenas =
+        image(z.image, QStringLiteral("imgCadenas") + nom, QSizeF(129, 113), QStringLiteral("padlock.png"));
     z.cadenas->setAlign(ui::Align::Center);
     z.cadenas->setRotationAngle(-15);
-    z.wobble = animation(z.cadenas, QStringLiteral("aniCadenas") + nom, QStringLiteral("RotationAngle"), -15, 15, 0.2);
+    z.wobble = animation(z.cadenas, QStringLiteral("aniCadenas") + nom, QStringLiteral("RotationAngle"), -15,
+                         15, 0.2);
     z.wobble->setInterpolation(ui::Interpolation::Sinusoidal);
     z.wobble->setAnimationType(ui::AnimationType::InOut);
     z.wobble->setAutoReverse(true);

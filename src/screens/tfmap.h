@@ -32,8 +32,9 @@ public:
                        *aniZoomChateau = nullptr;
     ui::Image *imgCadenasVillage = nullptr, *imgCadenasJungle = nullptr, *imgCadenasMontagnes = nullptr,
               *imgCadenasDesert = nullptr, *imgCadenasGrotte = nullptr, *imgCadenasChateau = nullptr;
-    ui::FloatAnimation *aniCadenasVillage = nullptr, *aniCadenasJungle = nullptr, *aniCadenasMontagnes = nullptr,
-                       *aniCadenasDesert = nullptr, *aniCadenasGrotte = nullptr, *aniCadenasChateau = nullptr;
+    ui::FloatAnimation *aniCadenasVillage = nullptr, *aniCadenasJungle = nullptr,
+                       *aniCadenasMontagnes = nullptr, *aniCadenasDesert = nullptr,
+                       *aniCadenasGrotte = nullptr, *aniCadenasChateau = nullptr;
     ui::Image* Image2 = nullptr; // the back button
     ui::FloatAnimation* aniBtnMenu = nullptr;
 
