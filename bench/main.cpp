@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
-// Benchmarks draw offscreen; one application object serves them all.
+// One application object for every benchmark (pictures and drawing need it), offscreen.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

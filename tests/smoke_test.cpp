@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <QImage>
+#include <gtest/gtest.h>
 
 TEST(Smoke, OffscreenPlatformDraws) {
     QImage img(4, 4, QImage::Format_ARGB32);

@@ -39,13 +39,16 @@ protected:
 class SchedulerStepTest : public SchedulerTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SchedulerStepTest, TimersFireInTimeOrderAtTheirDueTimes) {
+    makeTimer("tick", 16); // one frame ahead: the scheduler's ordered frame queue
     makeTimer("a", 30);
     makeTimer("b", 50);
     makeTimer("c", 70);
     for (int done = 0; done < 145; done += GetParam())
         time.advance(qMin(GetParam(), 145 - done));
-    const std::vector<Fired> expected = {{"a", 30}, {"b", 50},  {"a", 60},  {"c", 70},
-                                         {"a", 90}, {"b", 100}, {"a", 120}, {"c", 140}};
+    const std::vector<Fired> expected = {
+        {"tick", 16},  {"a", 30},  {"tick", 32},  {"tick", 48}, {"b", 50},    {"a", 60},
+        {"tick", 64},  {"c", 70},  {"tick", 80},  {"a", 90},    {"tick", 96}, {"b", 100},
+        {"tick", 112}, {"a", 120}, {"tick", 128}, {"c", 140},   {"tick", 144}};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(time.now(), 145);
 }
@@ -55,8 +58,12 @@ INSTANTIATE_TEST_SUITE_P(StepSizes, SchedulerStepTest, ::testing::Values(1, 16, 
 TEST_F(SchedulerTest, TiesFireInTheOrderTheyWereScheduled) {
     makeTimer("first", 40);
     makeTimer("second", 40);
+    makeTimer("slow", 32);
+    makeTimer("tick", 16);
     time.advance(40);
-    EXPECT_EQ(log, (std::vector<Fired>{{"first", 40}, {"second", 40}}));
+    const std::vector<Fired> expected = {
+        {"tick", 16}, {"slow", 32}, {"tick", 32}, {"first", 40}, {"second", 40}};
+    EXPECT_EQ(log, expected);
 }
 
 TEST_F(SchedulerTest, HandlersMayStopRetimeOrDeleteTimers) {

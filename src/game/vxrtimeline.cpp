@@ -21,15 +21,12 @@ void TVXRTimeline::run() {
 
 void TVXRTimeline::runStep(int index) {
     if (index < 0 || index >= count()) {
-        if (fLoopSteps && !fListeAnimation.empty())
+        // Nested as deep as the list is long: every step of this round took no time, and looping
+        // would never return.
+        if (fLoopSteps && !fListeAnimation.empty() && fReentry < count())
             runStep(0);
         else
             isRunning = false;
-        return;
-    }
-    if (fReentry > count()) {
-        // A whole round of steps finished without time passing: looping would never return.
-        isRunning = false;
         return;
     }
     const TVXRStep step = fListeAnimation[std::size_t(index)];

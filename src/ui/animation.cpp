@@ -25,6 +25,7 @@ Animation::~Animation() = default;
 
 void Animation::setDuration(double seconds) {
     m_duration = qMax(0.0, seconds);
+    m_durationMs = secondsToMs(m_duration);
 }
 
 void Animation::setDelay(double seconds) {
@@ -56,10 +57,6 @@ PropertyTarget* Animation::target() {
         m_target = dynamic_cast<PropertyTarget*>(owner);
     }
     return m_target;
-}
-
-qint64 Animation::durationMs() const {
-    return secondsToMs(m_duration);
 }
 
 qint64 Animation::passMs() const {

@@ -80,12 +80,13 @@ private:
     void finishNaturally();
     void applyAndNotifyFinish(double progress);
     double progressAt(qint64 elapsedMs) const;
-    qint64 durationMs() const;
+    qint64 durationMs() const { return m_durationMs; }
     qint64 passMs() const;
     // Runs a handler; false when this animation was destroyed or restarted meanwhile.
     bool notify(const std::shared_ptr<const Handler>& handler);
 
     double m_duration = 0.2;
+    qint64 m_durationMs = 200;
     double m_delay = 0.0;
     bool m_autoReverse = false;
     bool m_loop = false;

@@ -39,6 +39,8 @@ void Scheduler::reset() {
         }
     }
     m_heap.clear();
+    m_frames.clear();
+    m_framesHead = 0;
     m_pendingCount = 0;
     m_now = m_clock->nowMs();
 }
@@ -60,9 +62,42 @@ void Scheduler::pump() {
 }
 
 qint64 Scheduler::nextDueMs() {
-    while (popStale()) {
+    const Entry* next = front();
+    return next ? next->due : -1;
+}
+
+bool Scheduler::isLive(const Entry& entry) const {
+    const Slot& slot = m_slots[entry.slot];
+    return slot.pending && slot.gen == entry.gen;
+}
+
+// The earliest live entry of either queue, dropping cancelled ones on the way; null when none.
+const Scheduler::Entry* Scheduler::front() {
+    while (!m_heap.empty() && !isLive(m_heap.front())) {
+        std::pop_heap(m_heap.begin(), m_heap.end(), Later{});
+        m_heap.pop_back();
     }
-    return m_heap.empty() ? -1 : m_heap.front().due;
+    while (m_framesHead < m_frames.size() && !isLive(m_frames[m_framesHead]))
+        ++m_framesHead;
+    const Entry* heapTop = m_heap.empty() ? nullptr : &m_heap.front();
+    const Entry* frameTop = m_framesHead < m_frames.size() ? &m_frames[m_framesHead] : nullptr;
+    if (!heapTop || !frameTop)
+        return heapTop ? heapTop : frameTop;
+    return Later{}(*heapTop, *frameTop) ? frameTop : heapTop;
+}
+
+bool Scheduler::takeNext(qint64 target, Entry& entry) {
+    const Entry* next = front();
+    if (!next || next->due > target)
+        return false;
+    entry = *next;
+    if (next == &m_heap.front()) {
+        std::pop_heap(m_heap.begin(), m_heap.end(), Later{});
+        m_heap.pop_back();
+    } else {
+        ++m_framesHead;
+    }
+    return true;
 }
 
 void Scheduler::runUntil(qint64 target, bool exact) {
@@ -70,13 +105,9 @@ void Scheduler::runUntil(qint64 target, bool exact) {
         return;
     m_running = true;
     auto* virtualClock = dynamic_cast<VirtualClock*>(m_clock);
-    while (!m_heap.empty() && m_heap.front().due <= target) {
-        std::pop_heap(m_heap.begin(), m_heap.end(), Later{});
-        const Entry entry = m_heap.back();
-        m_heap.pop_back();
+    Entry entry{};
+    while (takeNext(target, entry)) {
         Slot& slot = m_slots[entry.slot];
-        if (!slot.pending || slot.gen != entry.gen)
-            continue;
         slot.pending = false;
         ++slot.gen;
         --m_pendingCount;
@@ -87,18 +118,6 @@ void Scheduler::runUntil(qint64 target, bool exact) {
     }
     m_now = target;
     m_running = false;
-}
-
-bool Scheduler::popStale() {
-    if (m_heap.empty())
-        return false;
-    const Entry& top = m_heap.front();
-    const Slot& slot = m_slots[top.slot];
-    if (slot.pending && slot.gen == top.gen)
-        return false;
-    std::pop_heap(m_heap.begin(), m_heap.end(), Later{});
-    m_heap.pop_back();
-    return true;
 }
 
 quint32 Scheduler::registerTask(ScheduledTask* task) {
@@ -124,11 +143,17 @@ void Scheduler::schedule(quint32 index, qint64 due) {
     slot.pending = true;
     ++m_pendingCount;
     due = qMax(due, m_now);
-    const bool earliest = m_heap.empty() || due < m_heap.front().due;
-    m_heap.push_back(Entry{due, m_seq++, index, slot.gen});
-    std::push_heap(m_heap.begin(), m_heap.end(), Later{});
+    const Entry* next = m_running ? nullptr : front();
+    const bool earliest = !m_running && (!next || due < next->due);
+    const Entry entry{due, m_seq++, index, slot.gen};
+    if (due == m_now + kFrameIntervalMs) {
+        m_frames.push_back(entry);
+    } else {
+        m_heap.push_back(entry);
+        std::push_heap(m_heap.begin(), m_heap.end(), Later{});
+    }
     compactIfNeeded();
-    if (earliest && !m_running && m_wake)
+    if (earliest && m_wake)
         m_wake();
 }
 
@@ -142,14 +167,15 @@ bool Scheduler::cancel(quint32 index) {
     return true;
 }
 
-// Cancelled entries stay in the heap until they surface; drop them when they pile up.
+// Cancelled entries stay queued until they surface; drop them when they pile up.
 void Scheduler::compactIfNeeded() {
+    if (m_framesHead > 0 && (m_framesHead == m_frames.size() || m_framesHead >= 4096)) {
+        m_frames.erase(m_frames.begin(), m_frames.begin() + std::ptrdiff_t(m_framesHead));
+        m_framesHead = 0;
+    }
     if (m_heap.size() < 2 * m_pendingCount + 1024)
         return;
-    std::erase_if(m_heap, [this](const Entry& e) {
-        const Slot& slot = m_slots[e.slot];
-        return !slot.pending || slot.gen != e.gen;
-    });
+    std::erase_if(m_heap, [this](const Entry& e) { return !isLive(e); });
     std::make_heap(m_heap.begin(), m_heap.end(), Later{});
 }
 

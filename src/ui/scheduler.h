@@ -4,7 +4,6 @@
 
 #include <QtGlobal>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace ui {
@@ -68,15 +67,20 @@ private:
     void schedule(quint32 slot, qint64 due);
     bool cancel(quint32 slot);
     bool isPending(quint32 slot) const { return m_slots[slot].pending; }
+    bool isLive(const Entry& entry) const;
     void runUntil(qint64 target, bool exact);
-    bool popStale();
+    bool takeNext(qint64 target, Entry& entry);
+    const Entry* front();
     void compactIfNeeded();
 
     RealClock m_realClock;
     Clock* m_clock;
     qint64 m_now = 0;
     quint64 m_seq = 0;
+    // Work due exactly one frame from now is queued in order (now only grows), the rest in a heap.
     std::vector<Entry> m_heap;
+    std::vector<Entry> m_frames;
+    std::size_t m_framesHead = 0;
     std::vector<Slot> m_slots;
     std::vector<quint32> m_freeSlots;
     std::size_t m_pendingCount = 0;
