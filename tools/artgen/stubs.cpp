@@ -1,7 +1,4 @@
 #include "draw.h"
-QImage drawTiles(const Picture&) {
-    return {};
-}
 QImage drawBackground(const Picture&) {
     return {};
 }
