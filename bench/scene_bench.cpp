@@ -47,7 +47,10 @@ void peupler(ui::Control* racine, const QPixmap& planche) {
     }
 }
 
-void BM_SceneStepAndFrame(benchmark::State& state) {
+enum Mesure { Pas = 1, Image = 2 };
+
+void BM_Scene(benchmark::State& state) {
+    const int mesure = int(state.range(0));
     ui::VirtualClock horloge;
     ui::Scheduler::instance().setClock(&horloge);
     {
@@ -56,8 +59,10 @@ void BM_SceneStepAndFrame(benchmark::State& state) {
         peupler(fenetre.root(), feuille());
         QImage cible(1366, 768, QImage::Format_ARGB32_Premultiplied);
         for (auto _ : state) {
-            ui::Scheduler::instance().advance(16);
-            fenetre.renderInto(cible);
+            if (mesure & Pas)
+                ui::Scheduler::instance().advance(16);
+            if (mesure & Image)
+                fenetre.renderInto(cible);
             benchmark::DoNotOptimize(cible.constBits());
         }
     }
@@ -70,4 +75,5 @@ void BM_SceneStepAndFrame(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_SceneStepAndFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 3: step and frame together, the figure that counts; 1 and 2 show where the time goes.
+BENCHMARK(BM_Scene)->Arg(Pas | Image)->Arg(Pas)->Arg(Image)->Unit(benchmark::kMillisecond)->UseRealTime();
