@@ -3,12 +3,49 @@
 #include "ui/schedulerdriver.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalSocket[2] = {-1, -1};
+
+void onTerminationSignal(int) {
+    const char c = 1;
+    [[maybe_unused]] const auto written = ::write(signalSocket[0], &c, 1);
+}
+
+// SIGTERM and SIGINT close the window like the close button, so the window's own shutdown
+// (high scores written) runs instead of the process just vanishing.
+void quitOnTerminationSignals(QApplication& app) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSocket) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalSocket[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char c;
+        [[maybe_unused]] const auto got = ::read(signalSocket[1], &c, 1);
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     // Chosen before the application object exists: only the FFmpeg media back end decodes MP3 here.
     ui::selectMediaBackend();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Zorvek"));
+    quitOnTerminationSignals(app);
     ui::SchedulerDriver horloge;
     TfMain fenetre;
     fenetre.show();
