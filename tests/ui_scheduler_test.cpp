@@ -1,7 +1,9 @@
 #include "ui/scheduler.h"
+#include "ui/schedulerdriver.h"
 #include "ui/timer.h"
 #include "ui/virtualtime.h"
 
+#include <QEventLoop>
 #include <QString>
 #include <gtest/gtest.h>
 #include <memory>
@@ -135,6 +137,26 @@ TEST_F(SchedulerTest, ResetDropsPendingWork) {
     time.advance(100);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(ui::Scheduler::instance().nextDueMs(), -1);
+}
+
+// The one test on the real clock: the driver wakes the scheduler when work is due.
+TEST(SchedulerDriverTest, RunsTimersInRealTime) {
+    ui::Scheduler::instance().setClock(nullptr);
+    ui::SchedulerDriver driver;
+    QEventLoop loop;
+    int fired = 0;
+    ui::Timer timer(5, nullptr);
+    timer.setOnTimer([&] {
+        if (++fired == 3)
+            loop.quit();
+    });
+    ui::Timer giveUp(5000, nullptr);
+    giveUp.setOnTimer([&] { loop.quit(); });
+    timer.setEnabled(true);
+    giveUp.setEnabled(true);
+    loop.exec();
+    EXPECT_EQ(fired, 3);
+    ui::Scheduler::instance().reset();
 }
 
 } // namespace

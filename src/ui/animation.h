@@ -14,11 +14,13 @@ class PropertyTarget;
 
 // A property animation of its QObject parent (a PropertyTarget), run by the program's scheduler.
 // Times are seconds. duration() is one direction: with autoReverse a pass lasts 2 x duration.
-// delay() is waited once at each start. With loop it never finishes by itself; without it, it
-// finishes at the stop value (the start value when inverse) or, with autoReverse, where it began.
-// stop() jumps to the stop value (start value when inverse), stopAtCurrent() stays put; both fire
-// the finish event, and do nothing when it is not running. start() while running restarts it, and
-// may be called from its own finish event with new settings. A zero duration jumps to the end.
+// delay() is waited once at each start; without one, start() applies the first value at once.
+// Values are applied every Scheduler::kFrameIntervalMs and exactly at the end. With loop it never
+// finishes by itself; without it, it finishes at the stop value (the start value when inverse)
+// or, with autoReverse, where it began. stop() jumps to the stop value (start value when inverse),
+// stopAtCurrent() stays put; both fire the finish event, and do nothing when it is not running.
+// start() while running restarts it without a finish event, and may be called from its own finish
+// event with new settings. A zero duration jumps to the end (after its delay), looping or not.
 // Handlers may start, stop or destroy this animation.
 class Animation : public QObject, private ScheduledTask {
     Q_OBJECT
@@ -50,7 +52,7 @@ public:
     void stopAtCurrent();
     bool running() const { return m_running; }
     // A paused animation keeps its place (and counts as running) and resumes from it.
-    // start() and the stops clear the pause.
+    // start() and the stops clear the pause; pausing one that does not run does nothing.
     bool pause() const { return m_paused; }
     void setPause(bool paused);
     // Turning it on starts it unless it runs; turning it off stops it (stop()) when it runs.

@@ -91,7 +91,7 @@ bool Scheduler::takeNext(qint64 target, Entry& entry) {
     if (!next || next->due > target)
         return false;
     entry = *next;
-    if (next == &m_heap.front()) {
+    if (!m_heap.empty() && next == m_heap.data()) {
         std::pop_heap(m_heap.begin(), m_heap.end(), Later{});
         m_heap.pop_back();
     } else {
