@@ -48,9 +48,14 @@ void write(const QString& path, const QByteArray& bytes) {
 }
 
 QImage sheet(const Options& o, const QString& name, QTextStream& err) {
-    const QString path = QDir(o.art).filePath(name + QStringLiteral(".png"));
     QImage img;
-    if (o.art.isEmpty() || !img.load(path))
+    if (o.art.isEmpty()) {
+        err << "levelgen: warning: no art folder, " << name
+            << " is missing and the plane is left unpainted\n";
+        return img;
+    }
+    const QString path = QDir(o.art).filePath(name + QStringLiteral(".png"));
+    if (!img.load(path))
         err << "levelgen: warning: no tile sheet " << path << ", the plane is left unpainted\n";
     return img;
 }
