@@ -61,6 +61,30 @@ bool toBool(const QString& text, const QString& where, const QString& what) {
     refuse(where, QStringLiteral("%1 needs true or false, not \"%2\"").arg(what, text));
 }
 
+// "minutes = easy normal hard", each 0 to 59.
+void timeLimits(const LevelSource& src, QJsonObject& o) {
+    const QString& f = src.file;
+    const QStringList minutes =
+        src.value(QStringLiteral("minutes")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (minutes.size() != 3)
+        refuse(f, QStringLiteral("minutes needs three numbers: easy normal hard"));
+    const char* timeKeys[] = {"maxTimeEasy", "maxTimeNormal", "maxTimeDifficult"};
+    for (int i = 0; i < 3; ++i) {
+        const int m = toInt(minutes.at(i), f, QStringLiteral("minutes"));
+        if (m < 0 || m > 59)
+            refuse(f, QStringLiteral("minutes must be 0 to 59"));
+        o[QLatin1String(timeKeys[i])] = m;
+    }
+}
+
+void heroSprites(const Manifest& manifest, const QString& f, QJsonObject& o) {
+    for (const auto& [key, sheet] : heroSheets) {
+        if (manifest.present() && !manifest.contains(QLatin1String(sheet)))
+            refuse(f, QStringLiteral("hero sheet %1 is not in the art manifest").arg(QLatin1String(sheet)));
+        o[QLatin1String(key)] = QLatin1String(sheet) + QStringLiteral(".png");
+    }
+}
+
 } // namespace
 
 LevelIndex indexLevel(const LevelSource& src) {
@@ -160,17 +184,7 @@ QJsonObject LevelBuilder::settings() const {
     o[QStringLiteral("gravity")] =
         toDouble(src_.value(QStringLiteral("gravity"), QStringLiteral("0.8")), f, QStringLiteral("gravity"));
     o[QStringLiteral("musique")] = src_.value(QStringLiteral("music"));
-    const QStringList minutes =
-        src_.value(QStringLiteral("minutes")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (minutes.size() != 3)
-        refuse(f, QStringLiteral("minutes needs three numbers: easy normal hard"));
-    const char* timeKeys[] = {"maxTimeEasy", "maxTimeNormal", "maxTimeDifficult"};
-    for (int i = 0; i < 3; ++i) {
-        const int m = toInt(minutes.at(i), f, QStringLiteral("minutes"));
-        if (m < 0 || m > 59)
-            refuse(f, QStringLiteral("minutes must be 0 to 59"));
-        o[QLatin1String(timeKeys[i])] = m;
-    }
+    timeLimits(src_, o);
     // '@' is where the hero's feet are: his image's left edge is a tile to the left, his top a tile up.
     const Marker start = atlas_.value(src_.name.toLower()).markers.value(QLatin1Char('@'));
     o[QStringLiteral("playerStartPosX")] = start.col - 1;
@@ -178,11 +192,7 @@ QJsonObject LevelBuilder::settings() const {
     o[QStringLiteral("playerHitBox")] = src_.value(QStringLiteral("hitbox"), QStringLiteral("37:1:25:49"));
     o[QStringLiteral("attaqueHitBox")] =
         toInt(src_.value(QStringLiteral("reach"), QStringLiteral("25")), f, QStringLiteral("reach"));
-    for (const auto& [key, sheet] : heroSheets) {
-        if (manifest_.present() && !manifest_.contains(QLatin1String(sheet)))
-            refuse(f, QStringLiteral("hero sheet %1 is not in the art manifest").arg(QLatin1String(sheet)));
-        o[QLatin1String(key)] = QLatin1String(sheet) + QStringLiteral(".png");
-    }
+    heroSprites(manifest_, f, o);
     return o;
 }
 
@@ -260,14 +270,13 @@ void LevelBuilder::placeElements(int plane, PlaneTexts& t) {
                 while (map.at(c + run, r) == ch)
                     ++run;
             }
-            placeLetter(e, plane, c, r, run, t);
+            placeLetter(e, c, r, run, t);
         }
     }
 }
 
 // A letter stands in its cell: the element's bottom edge is the cell's bottom line.
-void LevelBuilder::placeLetter(const LegendEntry& e, int plane, int col, int row, int runLength,
-                               PlaneTexts& t) {
+void LevelBuilder::placeLetter(const LegendEntry& e, int col, int row, int runLength, PlaneTexts& t) {
     const int index = entryIndex(e, runLength);
     const QString item = QStringLiteral("%1:%2:%3").arg(index).arg(row + 1).arg(col);
     if (e.kind == QLatin1String("decor"))
@@ -298,7 +307,6 @@ void LevelBuilder::placeLetter(const LegendEntry& e, int plane, int col, int row
     } else {
         refuse(e.where, QStringLiteral("unknown kind %1").arg(e.kind));
     }
-    (void)plane;
 }
 
 QJsonObject LevelBuilder::planeObject(int plane, const PlaneTexts& t) const {

@@ -48,7 +48,7 @@ private:
     QJsonArray scrollings() const;
     void placeGeometry(int plane, PlaneTexts& t);
     void placeElements(int plane, PlaneTexts& t);
-    void placeLetter(const LegendEntry& e, int plane, int col, int row, int runLength, PlaneTexts& t);
+    void placeLetter(const LegendEntry& e, int col, int row, int runLength, PlaneTexts& t);
     QJsonObject planeObject(int plane, const PlaneTexts& t) const;
 
     int entryIndex(const LegendEntry& e, int runLength);

@@ -96,6 +96,24 @@ void readLegendFile(const QString& path, QHash<QChar, LegendEntry>& legend) {
     }
 }
 
+// "key = value"; "legend = NAME" loads NAME.legend under the level's own letters.
+void readHeaderLine(const QString& line, const QString& where, LevelSource& s) {
+    const int eq = line.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        refuse(where, QStringLiteral("a header line reads \"key = value\""));
+    const QString key = line.left(eq).trimmed();
+    const QString val = line.mid(eq + 1).trimmed();
+    if (key == QLatin1String("legend")) {
+        const QHash<QChar, LegendEntry> own = s.legend;
+        s.legend.clear();
+        readLegendFile(QFileInfo(s.file).dir().filePath(val + QStringLiteral(".legend")), s.legend);
+        for (const LegendEntry& e : own)
+            s.legend.insert(e.ch, e);
+    }
+    s.header[key].append(val);
+    s.headerWhere[key] = where;
+}
+
 } // namespace
 
 LevelSource readLevelSource(const QString& path) {
@@ -131,20 +149,7 @@ LevelSource readLevelSource(const QString& path) {
         }
         if (section != QLatin1String("[level]"))
             refuse(where, QStringLiteral("text outside a section"));
-        const int eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            refuse(where, QStringLiteral("a header line reads \"key = value\""));
-        const QString key = line.left(eq).trimmed();
-        const QString val = line.mid(eq + 1).trimmed();
-        if (key == QLatin1String("legend")) {
-            QHash<QChar, LegendEntry> own = s.legend;
-            s.legend.clear();
-            readLegendFile(QFileInfo(path).dir().filePath(val + QStringLiteral(".legend")), s.legend);
-            for (const LegendEntry& e : own)
-                s.legend.insert(e.ch, e);
-        }
-        s.header[key].append(val);
-        s.headerWhere[key] = where;
+        readHeaderLine(line, where, s);
     }
     return s;
 }
