@@ -1,7 +1,4 @@
 #include "draw.h"
-QImage drawDecor(const Picture&) {
-    return {};
-}
 QImage drawEnemy(const Picture&) {
     return {};
 }
