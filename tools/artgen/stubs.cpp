@@ -1,7 +1,4 @@
 #include "draw.h"
-QImage drawEnemy(const Picture&) {
-    return {};
-}
 QImage drawItem(const Picture&) {
     return {};
 }
