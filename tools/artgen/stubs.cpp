@@ -1,7 +1,4 @@
 #include "draw.h"
-QImage drawItem(const Picture&) {
-    return {};
-}
 QImage drawBonusStage(const Picture&) {
     return {};
 }
