@@ -1,7 +1,4 @@
 #include "draw.h"
-QImage drawBonusStage(const Picture&) {
-    return {};
-}
 QImage drawHud(const Picture&) {
     return {};
 }
