@@ -239,10 +239,14 @@ QRgb Sketch::shadePixel(int x, int y, int part, const std::vector<std::array<int
         return m.tones.base;
     }
     const auto& b = boxes[size_t(part)];
-    const double u = (x - b[0] + 0.5) / std::max(1, b[2] - b[0] + 1);
-    const double v = (y - b[1] + 0.5) / std::max(1, b[3] - b[1] + 1);
-    const double t = 0.45 * u + 0.55 * v;
-    if (bottomRight || t > 0.66)
+    const int bw = b[2] - b[0] + 1, bh = b[3] - b[1] + 1;
+    const double u = (x - b[0] + 0.5) / std::max(1, bw);
+    const double v = (y - b[1] + 0.5) / std::max(1, bh);
+    const double t = 0.35 * u + 0.65 * v;
+    // large parts get a dithered band between light and shade instead of a hard line
+    const double band = (bw > 24 && bh > 16) ? 0.1 : 0.0;
+    if (bottomRight || t > 0.68 + band / 2 ||
+        (band > 0 && t > 0.68 - band / 2 && bayer4(x, y) < (t - 0.68 + band / 2) / band))
         return m.tones.dark;
     if ((topLeft && t < 0.42) || t < 0.16)
         return m.tones.light;

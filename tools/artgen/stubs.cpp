@@ -1,19 +1,4 @@
 #include "draw.h"
-QImage drawBackground(const Picture&) {
-    return {};
-}
-QImage drawDecor(const Picture&) {
-    return {};
-}
-QImage drawEnemy(const Picture&) {
-    return {};
-}
-QImage drawItem(const Picture&) {
-    return {};
-}
-QImage drawBonusStage(const Picture&) {
-    return {};
-}
 QImage drawHud(const Picture&) {
     return {};
 }
