@@ -9,6 +9,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -343,6 +344,67 @@ TEST(UiWindow, ClientSizeCaptionAndRoot) {
     EXPECT_EQ(half.size(), QSize(200, 100));
     EXPECT_EQ(half.pixel(50, 50), qRgb(255, 0, 0));
     EXPECT_EQ(half.pixel(150, 50), qRgb(0, 0, 0));
+
+    int frames = 0;
+    QObject::connect(&w, &Window::painted, [&] { ++frames; });
+    const QImage full = w.renderToImage(w.clientSize());
+    EXPECT_EQ(full.pixel(682, 400), qRgb(255, 0, 0));
+    EXPECT_EQ(full.pixel(683, 400), qRgb(0, 0, 0));
+    EXPECT_EQ(frames, 0) << "an offscreen picture is no frame on screen";
+}
+
+// Zoomed pixel art looks the same whichever way it is drawn: compare with the painter's own scaling.
+TEST(UiControl, ZoomedPixelArtMatchesPlainScaling) {
+    QImage checker(3, 2, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            checker.setPixel(x, y, (x + y) % 2 ? qRgb(255, 0, 0) : qRgba(0, 0, 0, 0));
+    const QPixmap sprite = QPixmap::fromImage(checker);
+    struct Case {
+        const char* name;
+        std::function<void(Control*)> build;
+        std::function<void(QPainter&)> expected;
+    };
+    const Case cases[] = {
+        {"image",
+         [&](Control* zone) {
+             auto* img = new Image(zone);
+             img->setPosition(QPointF(5, 4));
+             img->setSize(QSizeF(3, 2));
+             img->setBitmap(sprite);
+         },
+         [&](QPainter& p) { p.drawPixmap(QRectF(10, 8, 6, 4), sprite, QRectF(0, 0, 3, 2)); }},
+        {"tiled image",
+         [&](Control* zone) {
+             auto* img = new Image(zone);
+             img->setPosition(QPointF(1, 2));
+             img->setSize(QSizeF(8, 5));
+             img->setWrapMode(WrapMode::Tile);
+             img->setBitmap(sprite);
+         },
+         [&](QPainter& p) { p.drawTiledPixmap(QRectF(2, 4, 16, 10), sprite.scaled(6, 4)); }},
+        {"tiled fill",
+         [&](Control* zone) {
+             auto* r = new Rectangle(zone);
+             r->setPosition(QPointF(2, 1));
+             r->setSize(QSizeF(7, 6));
+             r->setFillBitmap(sprite);
+         },
+         [&](QPainter& p) { p.drawTiledPixmap(QRectF(4, 2, 14, 12), sprite.scaled(6, 4)); }},
+    };
+    for (const Case& c : cases) {
+        TestScene t(QSizeF(24, 20));
+        auto* zone = new Layout(t.root);
+        zone->setScaleX(2);
+        zone->setScaleY(2);
+        c.build(zone);
+        QImage expected(24, 20, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::black);
+        QPainter p(&expected);
+        c.expected(p);
+        p.end();
+        EXPECT_EQ(t.render(), expected) << c.name;
+    }
 }
 
 TEST(UiWindow, KeysBecomeSignalsAndRepeatsNeverRelease) {
