@@ -106,7 +106,7 @@ void Control::setVisible(bool visible) {
         return;
     m_visible = visible;
     QGraphicsItem::setVisible(visible);
-    if (m_align != Align::None)
+    if (m_align != Align::None || isLaidOutByParent())
         parentLayoutChanged();
 }
 
@@ -135,7 +135,10 @@ void Control::setPadding(const QMarginsF& padding) {
 }
 
 bool Control::isLaidOutByParent() const {
-    return m_align != Align::None && m_align != Align::Scale;
+    if (m_align != Align::None && m_align != Align::Scale)
+        return true;
+    const Control* parent = parentControl();
+    return parent && parent->arrangesChildren();
 }
 
 void Control::parentLayoutChanged() {
@@ -250,7 +253,7 @@ void Control::attachChild(QObject* child) {
     }
     if (auto* c = dynamic_cast<Control*>(child)) {
         m_controls.append(c);
-        if (c->align() != Align::None)
+        if (c->align() != Align::None || arrangesChildren())
             realign();
     }
     if (dynamic_cast<Effect*>(child))
@@ -269,7 +272,7 @@ void Control::detachChild(QObject* child) {
         if (item->scene())
             item->scene()->removeItem(item);
     }
-    if (c && c->align() != Align::None)
+    if (c && (c->align() != Align::None || arrangesChildren()))
         realign();
     // Only a control that has had effects can lose one; skip the scan for the many that never had any.
     if (m_effectStack)
