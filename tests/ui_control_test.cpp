@@ -109,6 +109,8 @@ TEST(UiControl, NonControlChildrenKeepTheirPlaceAndMove) {
     delete b;
     EXPECT_TRUE(watch.isNull());
     EXPECT_EQ(names(t.root), (QStringList{"a", "img"}));
+    EXPECT_EQ(t.root->childControls(), (QList<Control*>{a, img}));
+    EXPECT_EQ(t.root->findControl("b"), nullptr);
 }
 
 // Aligned children follow their parent's size; scale counts in the space a child takes.

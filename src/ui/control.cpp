@@ -21,9 +21,14 @@ Control::Control(Control* parent) : QGraphicsObject(nullptr), m_size(50, 50) {
 }
 
 Control::~Control() {
-    // Children go before the parent's bookkeeping does.
-    m_controls.clear();
-    m_children.clear();
+    // Leave the parent's lists while this is still a Control: by the time the parent hears of the removal
+    // this object is only a QObject and could no longer be told apart from any other child.
+    if (Control* parent = parentControl()) {
+        parent->m_children.removeOne(this);
+        parent->m_controls.removeOne(this);
+        if (m_align != Align::None || parent->arrangesChildren())
+            parent->realign();
+    }
 }
 
 void Control::setPosition(const QPointF& position) {
