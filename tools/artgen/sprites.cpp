@@ -175,9 +175,12 @@ QImage titleText(const QString& text, int w, int h, int scale, QRgb top, QRgb bo
                 continue;
             const double t = double(y - y0) / std::max(1, th);
             QRgb c = mix(top, bottom, t);
-            const bool topEdge = !glyphs.valid(x, y - scale / 4) || !qAlpha(glyphs.pixel(x, y - scale / 4));
-            if (topEdge)
-                c = mix(c, hex(0xffffff), 0.55); // lit top edges
+            auto empty = [&](int i, int j) { return !glyphs.valid(i, j) || !qAlpha(glyphs.pixel(i, j)); };
+            const int bevel = std::max(1, scale / 4);
+            if (empty(x, y - bevel) || empty(x - bevel, y))
+                c = mix(c, hex(0xffffff), 0.5); // lit top and left faces
+            else if (empty(x, y + bevel) || empty(x + bevel, y))
+                c = mix(c, kOutline, 0.3); // shaded bottom and right faces
             else if (t > 0.5 && bayer4(x, y) < (t - 0.5))
                 c = mix(c, kOutline, 0.25); // dithered shade towards the bottom
             out.setPixel(x, y, c);

@@ -1,7 +1,0 @@
-#include "draw.h"
-QImage drawHud(const Picture&) {
-    return {};
-}
-QImage drawScreen(const Picture&) {
-    return {};
-}
