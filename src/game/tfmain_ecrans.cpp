@@ -44,6 +44,7 @@ void arreterMenu(TGameMenu* menu) {
 } // namespace
 
 void TfMain::afficherStage(TStage stage) {
+    lierCadres();
     switch (stage) {
     case TStage::intro:
         afficherIntro();
