@@ -96,7 +96,7 @@ void TfStore::creerPanneau() {
     zone->setAlign(ui::Align::Client);
     zone->setJustify(ui::FlowJustify::Center);
     zone->setGaps(kEcartTuiles, kEcartTuiles);
-    zone->setPadding(QMarginsF(0, 26, 0, 0));
+    zone->setPadding(QMarginsF(0, 34, 0, 0));
     creerArticles(zone);
     creerConfirmation();
 }

@@ -76,10 +76,19 @@ void TGameHistory::creerCiel() {
     aniGradient->setObjectName(QStringLiteral("aniGradient"));
     aniGradient->setDuration(3);
     aniGradient->setOnFinish([this](ui::Animation*) { aniGradientFinish(); });
+    // The night's stars and moon come out as the sky darkens.
+    imgNuit = image(this, QStringLiteral("imgNuit"), QSizeF(), QStringLiteral("story-sky.png"));
+    imgNuit->setAlign(ui::Align::Contents);
+    imgNuit->setWrapMode(ui::WrapMode::Stretch);
+    imgNuit->setHitTest(false);
+    imgNuit->setOpacity(0);
+    aniNuit = animation(imgNuit, QStringLiteral("aniNuit"), QStringLiteral("Opacity"), 0, 1, 3);
 }
 
 void TGameHistory::creerAnneau() {
-    Layout1 = disposition(this, QStringLiteral("Layout1"), ui::Align::Center);
+    // In a layer of its own, so that the button strip and the thief's side leave it in the middle.
+    ui::Layout* couche = disposition(this, QStringLiteral("layAnneau"), ui::Align::Contents);
+    Layout1 = disposition(couche, QStringLiteral("Layout1"), ui::Align::Center);
     Layout1->setSize(QSizeF(1, 1));
     QPixmap planche;
     chargerImage(planche, QStringLiteral("story-consoles.png"));
@@ -121,7 +130,8 @@ void TGameHistory::creerHeros() {
 }
 
 void TGameHistory::creerVoleur() {
-    Layout2 = disposition(this, QStringLiteral("Layout2"), ui::Align::Right);
+    ui::Layout* couche = disposition(this, QStringLiteral("layVoleur"), ui::Align::Contents);
+    Layout2 = disposition(couche, QStringLiteral("Layout2"), ui::Align::Right);
     Layout2->setWidth(400);
     imgVoleur = image(Layout2, QStringLiteral("imgVoleur"), QSizeF(64, 64));
     imgVoleur->setScaleX(2);

@@ -33,6 +33,8 @@ public:
 
     ui::Rectangle* Rectangle1 = nullptr; // the sky
     AnimationDegrade* aniGradient = nullptr;
+    ui::Image* imgNuit = nullptr;
+    ui::FloatAnimation* aniNuit = nullptr;
     ui::Layout* Layout1 = nullptr; // the ring: a point at the centre of the scene
     ui::Image* consoles[7] = {};   // Image1 to Image7
     ui::FloatAnimation* aniConsoles = nullptr;

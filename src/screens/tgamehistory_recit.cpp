@@ -9,6 +9,8 @@
 #include "ui/mediaplayer.h"
 #include "ui/rectangle.h"
 
+#include <algorithm>
+
 namespace {
 
 const QColor kJourBas(0x00, 0x00, 0x8B);
@@ -22,6 +24,8 @@ void TGameHistory::initialiser() {
     arreterRecit();
     const double anneauY = Layout1->y();
     Layout3->setY(anneauY - 138);
+    // Beside the ring, not lost at the window's edge on wide screens.
+    Layout3->setX(std::max(24.0, Layout1->x() - 480));
     imgVoleur->setVisible(false);
     imgVoleur->setPosition(QPointF(100, -256));
     aniVoleurDescend->setStartValue(-256);
@@ -41,6 +45,7 @@ void TGameHistory::initialiser() {
     Rectangle1->setFillGradient({{0.0, kJourHaut}, {1.0, kJourBas}});
     aniGradient->setDepart(kJourBas, kJourHaut);
     aniGradient->setArrivee(kNuitBas, kNuitHaut);
+    imgNuit->setOpacity(0);
     recitActif_ = true;
     aniConsoles->start();
     lblPlay->setText(QStringLiteral("Skip story"));
@@ -51,8 +56,8 @@ void TGameHistory::initialiser() {
 
 void TGameHistory::arreterRecit() {
     recitActif_ = false;
-    for (ui::Animation* a : std::initializer_list<ui::Animation*>{aniConsoles, aniGradient, aniVoleurDescend,
-                                                                  aniVol, aniVoleurRemonte, aniVoleur})
+    for (ui::Animation* a : std::initializer_list<ui::Animation*>{
+             aniConsoles, aniGradient, aniNuit, aniVoleurDescend, aniVol, aniVoleurRemonte, aniVoleur})
         a->stop();
 }
 
@@ -66,6 +71,7 @@ void TGameHistory::aniConsolesFinish() {
     if (!recitActif_)
         return;
     aniGradient->start();
+    aniNuit->start();
     lblHistory->setText(QStringLiteral("Hey ? What's happening ?"));
 }
 

@@ -92,8 +92,8 @@ void TGameHowToPlay::creerScene() {
         animation(imgJoueur, QStringLiteral("aniDeplacement2"), QStringLiteral("position.Y"), 0, 0, 0.2);
 
     recInfoSpecial = creer<ui::Rectangle>(layHowToPlay, QStringLiteral("recInfoSpecial"));
-    recInfoSpecial->setSize(QSizeF(150, 60));
-    recInfoSpecial->setPosition(QPointF((layHowToPlay->width() - 150) * 0.5, solY_ - 50));
+    recInfoSpecial->setSize(QSizeF(210, 64));
+    recInfoSpecial->setPosition(QPointF((layHowToPlay->width() - 210) * 0.5, solY_ - 58));
     recInfoSpecial->setStrokeKind(ui::StrokeKind::None);
     recInfoSpecial->setOpacity(0.9);
     recInfoSpecial->setHitTest(false);
@@ -103,7 +103,7 @@ void TGameHowToPlay::creerScene() {
     recInfoSpecial->setBitmapFill(ui::BitmapFill::Stretch);
     recInfoSpecial->setVisible(false);
     lblInfoSpecial =
-        label(recInfoSpecial, QStringLiteral("lblInfoSpecial"), QStringLiteral("Execute this action"), 14);
+        label(recInfoSpecial, QStringLiteral("lblInfoSpecial"), QStringLiteral("Execute this action"), 18);
     lblInfoSpecial->setAlign(ui::Align::Client);
     lblInfoSpecial->setMargins(QMarginsF(6, 4, 6, 4));
     alignerTexte(lblInfoSpecial, Qt::AlignCenter);

@@ -59,6 +59,7 @@ TGameIntro::TGameIntro(ui::Control* parent) : ui::Layout(parent) {
 }
 
 void TGameIntro::ResizeIntro() {
+    recMasqueNoir->setVisible(true);
     recMasqueNoir->setPosition(recQuenlix->position());
     recMasqueNoir->setHeight(300);
     recMasqueNoir->setWidth(recQuenlix->width() + 2 * recMasqueNoir->strokeThickness());
@@ -75,5 +76,7 @@ void TGameIntro::Initialiser() {
 }
 
 void TGameIntro::aniScrollFinish() {
+    // Closed to nothing, its dotted edges would still cross the logo.
+    recMasqueNoir->setVisible(false);
     aniLibelle->start();
 }
