@@ -1,6 +1,7 @@
 // The how-to-play screen's twelve steps: sheet, caption, highlighted control and movement of each.
 #include "screens/tgamehowtoplay.h"
 
+#include "game/usounds.h"
 #include "game/uutils.h"
 #include "ui/bitmaplistanimation.h"
 #include "ui/effect.h"
@@ -74,7 +75,7 @@ void TGameHowToPlay::Initialiser() {
     aniDeplacement->stopAtCurrent();
     aniDeplacement2->stopAtCurrent();
     imgJoueur->setPosition(QPointF((layHowToPlay->width() - imgJoueur->width()) * 0.5, solY_));
-    mpMusique->setVolume(0.7);
+    mpMusique->setVolume(volumeMusique);
     if (musiques)
         mpMusique->play();
     action = TAction::idle;
