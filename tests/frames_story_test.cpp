@@ -65,13 +65,15 @@ TEST_F(JeuTest, StoryPlaysItsChainOfAnimationsIn18Seconds) {
 
 TEST_F(JeuTest, StoryConsolesStayUprightWhileTheRingTurns) {
     TfMain& f = creer();
+    f.setClientSize(1920, 1080);
     f.afficherStage(TStage::history);
     TGameHistory* h = f.frmGameHistory;
     avancer(3500);
     ASSERT_GT(h->Layout1->rotationAngle(), 10);
     for (const ui::Image* console : h->consoles)
         EXPECT_DOUBLE_EQ(console->rotationAngle(), -h->Layout1->rotationAngle());
-    // The thief lands just above the ring's point.
+    // The thief lands just above the ring's point, in the middle of the window as it is now.
+    EXPECT_NEAR(h->Layout1->y(), 540, 1);
     avancer(12500);
     EXPECT_DOUBLE_EQ(h->imgVoleur->y(), h->Layout1->y() - 20);
 }

@@ -3,6 +3,8 @@
 #include "game/fabrique.h"
 #include "ui/effect.h"
 
+#include <algorithm>
+
 using namespace fabrique;
 
 namespace habillage {
@@ -30,6 +32,23 @@ ui::Rectangle* bouton(ui::Control* parent, const QString& nom, const QString& no
     alignerTexte(l, Qt::AlignCenter);
     lueurAuSurvol(b, kOr);
     return b;
+}
+
+ui::Layout* scene(ui::Control* cadre, const QString& nom, QSizeF design) {
+    ui::Layout* couche = disposition(cadre, nom);
+    couche->setSize(design);
+    const auto ajuster = [cadre, couche, design] {
+        if (design.isEmpty() || cadre->width() <= 0 || cadre->height() <= 0)
+            return;
+        const double k = std::min({1.0, cadre->width() / design.width(), cadre->height() / design.height()});
+        couche->setScaleX(k);
+        couche->setScaleY(k);
+        couche->setSize(QSizeF(cadre->width() / k, cadre->height() / k));
+        couche->setPosition(QPointF(0, 0));
+    };
+    QObject::connect(cadre, &ui::Control::resized, couche, ajuster);
+    ajuster();
+    return couche;
 }
 
 ui::Label* texteBouton(ui::Rectangle* bouton) {

@@ -6,6 +6,7 @@
 
 namespace ui {
 class Control;
+class Layout;
 class Rectangle;
 class Label;
 class GlowEffect;
@@ -26,6 +27,10 @@ ui::GlowEffect* lueurAuSurvol(ui::Control* controle, const QColor& couleur);
 // label named `nomLabel`. Sizes in pixels.
 ui::Rectangle* bouton(ui::Control* parent, const QString& nom, const QString& nomLabel, const QString& texte,
                       QSizeF taille, double taillePolice);
+
+// A layer covering `cadre`, never smaller than the design size in its own pixels: on a smaller frame
+// it is scaled down (never up) to fit, so that a screen laid out for 1280 x 720 also fits 800 x 600.
+ui::Layout* scene(ui::Control* cadre, const QString& nom, QSizeF design);
 
 // The text label of a button made by `bouton`.
 ui::Label* texteBouton(ui::Rectangle* bouton);

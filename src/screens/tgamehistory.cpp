@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 using namespace fabrique;
 
@@ -57,6 +58,7 @@ TGameHistory::TGameHistory(ui::Control* parent) : ui::Layout(parent) {
     setName(QStringLiteral("frmGameHistory"));
     setAlign(ui::Align::Client);
     creerCiel();
+    contenu_ = habillage::scene(this, QStringLiteral("layContenu"), QSizeF(1280, 720));
     creerAnneau();
     creerHeros();
     creerVoleur();
@@ -78,17 +80,23 @@ void TGameHistory::creerCiel() {
     aniGradient->setOnFinish([this](ui::Animation*) { aniGradientFinish(); });
     // The night's stars and moon come out as the sky darkens.
     imgNuit = image(this, QStringLiteral("imgNuit"), QSizeF(), QStringLiteral("story-sky.png"));
-    imgNuit->setAlign(ui::Align::Contents);
     imgNuit->setWrapMode(ui::WrapMode::Stretch);
+    // It covers the frame without being distorted: wider or taller than the window, hills at the bottom.
+    connect(this, &ui::Control::resized, imgNuit, [this] {
+        const QSizeF image = imgNuit->bitmap().size();
+        if (image.isEmpty())
+            return;
+        const double k = std::max(width() / image.width(), height() / image.height());
+        imgNuit->setSize(image * k);
+        imgNuit->setPosition(QPointF((width() - image.width() * k) / 2, height() - image.height() * k));
+    });
     imgNuit->setHitTest(false);
     imgNuit->setOpacity(0);
     aniNuit = animation(imgNuit, QStringLiteral("aniNuit"), QStringLiteral("Opacity"), 0, 1, 3);
 }
 
 void TGameHistory::creerAnneau() {
-    // In a layer of its own, so that the button strip and the thief's side leave it in the middle.
-    ui::Layout* couche = disposition(this, QStringLiteral("layAnneau"), ui::Align::Contents);
-    Layout1 = disposition(couche, QStringLiteral("Layout1"), ui::Align::Center);
+    Layout1 = disposition(contenu_, QStringLiteral("Layout1"), ui::Align::Center);
     Layout1->setSize(QSizeF(1, 1));
     QPixmap planche;
     chargerImage(planche, QStringLiteral("story-consoles.png"));
@@ -113,7 +121,7 @@ void TGameHistory::creerAnneau() {
 }
 
 void TGameHistory::creerHeros() {
-    Layout3 = disposition(this, QStringLiteral("Layout3"));
+    Layout3 = disposition(contenu_, QStringLiteral("Layout3"));
     Layout3->setSize(QSizeF(250, 280));
     Layout3->setPosition(QPointF(48, 0));
     CalloutRectangle1 = bulle(Layout3, QStringLiteral("CalloutRectangle1"), QSizeF(250, 160), 110);
@@ -130,9 +138,8 @@ void TGameHistory::creerHeros() {
 }
 
 void TGameHistory::creerVoleur() {
-    ui::Layout* couche = disposition(this, QStringLiteral("layVoleur"), ui::Align::Contents);
-    Layout2 = disposition(couche, QStringLiteral("Layout2"), ui::Align::Right);
-    Layout2->setWidth(400);
+    Layout2 = disposition(contenu_, QStringLiteral("Layout2"));
+    Layout2->setSize(QSizeF(400, 1));
     imgVoleur = image(Layout2, QStringLiteral("imgVoleur"), QSizeF(64, 64));
     imgVoleur->setScaleX(2);
     imgVoleur->setScaleY(2);

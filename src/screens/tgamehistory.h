@@ -72,6 +72,7 @@ private:
     void aniVolFinish();
     void aniVoleurRemonteFinish();
 
+    ui::Layout* contenu_ = nullptr; // the scene but the sky and the button, scaled down on small windows
     // False while initialiser stops what an earlier showing left running: their ends must not
     // move the new story on.
     bool recitActif_ = false;

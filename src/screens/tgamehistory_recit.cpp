@@ -26,6 +26,8 @@ void TGameHistory::initialiser() {
     Layout3->setY(anneauY - 138);
     // Beside the ring, not lost at the window's edge on wide screens.
     Layout3->setX(std::max(24.0, Layout1->x() - 480));
+    // The thief comes down on the ring's right.
+    Layout2->setX(Layout1->x() + 260);
     imgVoleur->setVisible(false);
     imgVoleur->setPosition(QPointF(100, -256));
     aniVoleurDescend->setStartValue(-256);

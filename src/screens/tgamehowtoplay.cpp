@@ -45,7 +45,8 @@ TGameHowToPlay::TGameHowToPlay(ui::Control* parent) : ui::Layout(parent) {
     recFond->setHitTest(false);
     recFond->setFillGradient({{0.0, QColor(0x08, 0xBD, 0xE3)}, {1.0, QColor(0x02, 0x29, 0x8E)}});
 
-    layTitre = disposition(this, QStringLiteral("layTitre"), ui::Align::Top);
+    contenu_ = habillage::scene(this, QStringLiteral("layContenu"), QSizeF(1280, 720));
+    layTitre = disposition(contenu_, QStringLiteral("layTitre"), ui::Align::Top);
     layTitre->setHeight(180);
     ui::Image* titre =
         image(layTitre, QStringLiteral("imgTitre"), QSizeF(545, 166), QStringLiteral("title.png"));
@@ -65,7 +66,7 @@ TGameHowToPlay::TGameHowToPlay(ui::Control* parent) : ui::Layout(parent) {
 }
 
 void TGameHowToPlay::creerScene() {
-    ui::Layout* scene = disposition(this, QStringLiteral("layScene"), ui::Align::Client);
+    ui::Layout* scene = disposition(contenu_, QStringLiteral("layScene"), ui::Align::Client);
     layHowToPlay = disposition(scene, QStringLiteral("layHowToPlay"), ui::Align::Center);
     layHowToPlay->setSize(QSizeF(512, 128));
     layHowToPlay->setMargins(QMarginsF(0, 140, 0, 0));
@@ -117,7 +118,7 @@ void TGameHowToPlay::creerScene() {
 }
 
 void TGameHowToPlay::creerManette() {
-    layIHMMobile = disposition(this, QStringLiteral("layIHMMobile"), ui::Align::Bottom);
+    layIHMMobile = disposition(contenu_, QStringLiteral("layIHMMobile"), ui::Align::Bottom);
     layIHMMobile->setHeight(190);
     layIHMMobile->setMargins(QMarginsF(0, 0, 0, 16));
     ui::Layout* croix = disposition(layIHMMobile, QStringLiteral("layCroix"), ui::Align::Left);

@@ -75,5 +75,6 @@ private:
     void aniDeplacementFinish();
     void aniZoomFinish();
 
-    double solY_ = 0; // the hero's Y when standing on the ground
+    ui::Layout* contenu_ = nullptr; // everything but the sky, scaled down on small windows
+    double solY_ = 0;               // the hero's Y when standing on the ground
 };
