@@ -3,6 +3,7 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 QRgb mix(QRgb a, QRgb b, double t) {
     t = std::clamp(t, 0.0, 1.0);
@@ -366,5 +367,29 @@ void outlineImage(QImage& img, QRgb colour) {
                     img.setPixel(x, y, colour);
                     break;
                 }
+        }
+}
+
+void quantize(QImage& img, const std::vector<QRgb>& palette) {
+    std::map<QRgb, QRgb> cache;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (qAlpha(c) == 0)
+                continue;
+            const QRgb key = c | 0xff000000u;
+            auto it = cache.find(key);
+            if (it == cache.end()) {
+                QRgb best = palette.front();
+                long bestD = -1;
+                for (QRgb p : palette) { // weighted towards green, as the eye is
+                    const long dr = qRed(p) - qRed(c), dg = qGreen(p) - qGreen(c), db = qBlue(p) - qBlue(c);
+                    const long d = 2 * dr * dr + 4 * dg * dg + 3 * db * db;
+                    if (bestD < 0 || d < bestD)
+                        bestD = d, best = p;
+                }
+                it = cache.emplace(key, best).first;
+            }
+            img.setPixel(x, y, withAlpha(it->second, qAlpha(c)));
         }
 }

@@ -118,5 +118,7 @@ QImage upscale(const QImage& src, int factor);
 QImage mirrorFrames(const QImage& sheet, int frameWidth, double axis);
 // A one-row sheet made of the given frames, all of the same size.
 QImage sheetOf(const std::vector<QImage>& frames);
+// Replaces every colour by the nearest colour of the palette (alpha kept).
+void quantize(QImage& img, const std::vector<QRgb>& palette);
 // Adds the shared outline around every filled pixel of an image (4-neighbourhood).
 void outlineImage(QImage& img, QRgb colour = kOutline);
