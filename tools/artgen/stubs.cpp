@@ -1,7 +1,4 @@
 #include "draw.h"
-QImage drawBackground(const Picture&) {
-    return {};
-}
 QImage drawDecor(const Picture&) {
     return {};
 }
