@@ -53,6 +53,8 @@ void TfMain::SupprimerAnimations(ui::Control* unRec) {
     const QList<ui::Control*> enfants = unRec->childControls();
     for (qsizetype i = enfants.size() - 1; i >= 0; --i) {
         arreterTout(enfants.at(i));
+        // Taken off the container while still whole, so that the container forgets it for good.
+        unRec->removeChild(enfants.at(i));
         delete enfants.at(i);
     }
     const QList<QObject*> restes = unRec->childObjects();
