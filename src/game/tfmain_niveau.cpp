@@ -45,6 +45,13 @@ void arreterTout(QObject* objet) {
     }
 }
 
+// Taken off its parent while still whole, so that the parent forgets it for good, then freed.
+void liberer(ui::Control* controle) {
+    if (ui::Control* parent = controle->parentControl())
+        parent->removeChild(controle);
+    delete controle;
+}
+
 } // namespace
 
 void TfMain::SupprimerAnimations(ui::Control* unRec) {
@@ -53,9 +60,7 @@ void TfMain::SupprimerAnimations(ui::Control* unRec) {
     const QList<ui::Control*> enfants = unRec->childControls();
     for (qsizetype i = enfants.size() - 1; i >= 0; --i) {
         arreterTout(enfants.at(i));
-        // Taken off the container while still whole, so that the container forgets it for good.
-        unRec->removeChild(enfants.at(i));
-        delete enfants.at(i);
+        liberer(enfants.at(i));
     }
     const QList<QObject*> restes = unRec->childObjects();
     qDeleteAll(restes);
@@ -90,7 +95,8 @@ void TfMain::initialiserConteneurs() {
     // The parallax layers go with the level: off the play area and released.
     const QList<TScrolling*> couches = listeScrollings;
     listeScrollings.clear();
-    qDeleteAll(couches);
+    for (TScrolling* couche : couches)
+        liberer(couche);
     listeBonus.clear();
     listeEnnemis.clear();
     listeSpecial.clear();
