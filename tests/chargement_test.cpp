@@ -199,6 +199,12 @@ TEST_F(Chargement, LoadingAThenBLeavesOnlyB) {
     const QList<TScrolling*> couches =
         fenetre->layZoneJeu->findChildren<TScrolling*>(Qt::FindDirectChildrenOnly);
     EXPECT_EQ(couches, fenetre->listeScrollings);
+    // Freed objects are forgotten by their parents too.
+    QList<ui::Control*> parents = fenetre->conteneursNiveau();
+    parents.append(fenetre->layZoneJeu);
+    for (const ui::Control* c : parents)
+        EXPECT_EQ(c->childControls().size(), c->findChildren<ui::Control*>(Qt::FindDirectChildrenOnly).size())
+            << c->name().toStdString();
 }
 
 TEST_F(Chargement, RefusedTextsLeaveTheCurrentLevelAsItWas) {
