@@ -219,12 +219,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ZORVEK_AUDIO", "off");
+    // The window reads and writes its high scores beside the executable: a folder of its own here,
+    // which also serves as the runtime folder Qt asks for, so that standard error holds only our lines.
+    QTemporaryDir dossier;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dossier.path()));
     QApplication app(argc, argv);
     const std::optional<Options> o = lireOptions(app.arguments());
     if (!o)
         return usage();
-    // The window reads and writes its high scores beside the executable: a folder of its own here.
-    QTemporaryDir dossier;
     remplacerCheminApplication(dossier.path());
     ui::VirtualClock horloge;
     ui::Scheduler::instance().setClock(&horloge);
