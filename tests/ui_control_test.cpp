@@ -9,6 +9,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -108,6 +109,8 @@ TEST(UiControl, NonControlChildrenKeepTheirPlaceAndMove) {
     delete b;
     EXPECT_TRUE(watch.isNull());
     EXPECT_EQ(names(t.root), (QStringList{"a", "img"}));
+    EXPECT_EQ(t.root->childControls(), (QList<Control*>{a, img}));
+    EXPECT_EQ(t.root->findControl("b"), nullptr);
 }
 
 // Aligned children follow their parent's size; scale counts in the space a child takes.
@@ -161,6 +164,39 @@ TEST(UiControl, TopStripsStackAndClientTakesTheRest) {
     EXPECT_EQ(client->boundsRect(), QRectF(0, 25, 200, 75));
     top1->setVisible(false);
     EXPECT_EQ(client->boundsRect(), QRectF(0, 15, 200, 85));
+}
+
+TEST(UiControl, FlowLayoutWrapsCentredRows) {
+    TestScene t(QSizeF(420, 210));
+    auto* flow = new FlowLayout(t.root);
+    flow->setSize(QSizeF(420, 210));
+    flow->setJustify(FlowJustify::Center);
+    flow->setGaps(10, 10);
+    QList<Control*> buttons;
+    for (int i = 0; i < 5; ++i) {
+        buttons << new Rectangle(flow);
+        buttons.last()->setSize(QSizeF(80, 30));
+    }
+    auto positions = [&] {
+        QList<QPointF> out;
+        for (Control* b : buttons)
+            out << b->position();
+        return out;
+    };
+    EXPECT_EQ(positions(), (QList<QPointF>{{35, 0}, {125, 0}, {215, 0}, {305, 0}, {170, 40}}));
+    buttons[1]->setVisible(false);
+    EXPECT_EQ(positions(), (QList<QPointF>{{35, 0}, {125, 0}, {125, 0}, {215, 0}, {305, 0}}));
+    buttons[0]->setWidth(170);
+    EXPECT_EQ(positions()[4], QPointF(170, 40));
+}
+
+TEST(UiControl, LayoutPaintHandlerDraws) {
+    TestScene t(QSizeF(20, 20));
+    auto* weather = new Layout(t.root);
+    weather->setSize(QSizeF(20, 20));
+    EXPECT_EQ(t.render().pixel(5, 5), qRgb(0, 0, 0));
+    weather->setPaintHandler([](QPainter* p, const QRectF& bounds) { p->fillRect(bounds, Qt::cyan); });
+    EXPECT_EQ(t.render().pixel(5, 5), qRgb(0, 255, 255));
 }
 
 TEST(UiControl, PropertyPathsIgnoreCase) {
@@ -273,25 +309,43 @@ TEST(UiControl, RectangleFillsAndStrokes) {
     EXPECT_EQ(t.render().pixel(20, 20), qRgb(255, 0, 0));
 }
 
-TEST(UiControl, LabelDrawsItsText) {
-    TestScene t(QSizeF(120, 30));
-    auto* label = new Label(t.root);
-    label->setSize(QSizeF(120, 30));
-    label->setFontColor(Qt::white);
-    label->setFontSize(20);
-    EXPECT_EQ(t.render().pixel(5, 15), qRgb(0, 0, 0));
-    label->setText("Bonus");
-    label->setHorzAlign(TextAlign::Center);
-    const QImage shot = t.render();
-    int lit = 0, leftLit = 0;
-    for (int y = 0; y < shot.height(); ++y)
+// Text lands where its alignment says, wrapped or not; the lit columns show where.
+TEST(UiControl, LabelPlacesItsText) {
+    struct Case {
+        TextAlign horz;
+        bool wrap;
+        int firstLitAtMost;
+        int firstLitAtLeast;
+        int lastLitAtLeast;
+    };
+    const Case cases[] = {
+        {TextAlign::Leading, true, 3, 0, 0},        {TextAlign::Leading, false, 3, 0, 0},
+        {TextAlign::Center, true, 119, 20, 0},      {TextAlign::Center, false, 119, 20, 0},
+        {TextAlign::Trailing, false, 119, 40, 115},
+    };
+    for (const Case& c : cases) {
+        TestScene t(QSizeF(120, 30));
+        auto* label = new Label(t.root);
+        label->setSize(QSizeF(120, 30));
+        label->setFontColor(Qt::white);
+        label->setFontSize(20);
+        label->setWordWrap(c.wrap);
+        label->setHorzAlign(c.horz);
+        EXPECT_EQ(t.render(), TestScene(QSizeF(120, 30)).render()) << "no text, no pixels";
+        label->setText("Bonus");
+        const QImage shot = t.render();
+        int first = -1, last = -1;
         for (int x = 0; x < shot.width(); ++x)
-            if (qRed(shot.pixel(x, y)) > 128) {
-                ++lit;
-                leftLit += x < 20;
-            }
-    EXPECT_GT(lit, 20);
-    EXPECT_EQ(leftLit, 0) << "centred text leaves the left edge dark";
+            for (int y = 0; y < shot.height(); ++y)
+                if (qRed(shot.pixel(x, y)) > 128) {
+                    first = first < 0 ? x : first;
+                    last = x;
+                }
+        EXPECT_GE(first, c.firstLitAtLeast) << int(c.horz) << c.wrap;
+        EXPECT_LE(first, c.firstLitAtMost) << int(c.horz) << c.wrap;
+        EXPECT_GE(last, c.lastLitAtLeast) << int(c.horz) << c.wrap;
+        EXPECT_GT(last - first, 30) << int(c.horz) << c.wrap;
+    }
 }
 
 TEST(UiControl, ClicksReachTheTopmostControlThatHitTests) {
@@ -343,6 +397,67 @@ TEST(UiWindow, ClientSizeCaptionAndRoot) {
     EXPECT_EQ(half.size(), QSize(200, 100));
     EXPECT_EQ(half.pixel(50, 50), qRgb(255, 0, 0));
     EXPECT_EQ(half.pixel(150, 50), qRgb(0, 0, 0));
+
+    int frames = 0;
+    QObject::connect(&w, &Window::painted, [&] { ++frames; });
+    const QImage full = w.renderToImage(w.clientSize());
+    EXPECT_EQ(full.pixel(682, 400), qRgb(255, 0, 0));
+    EXPECT_EQ(full.pixel(683, 400), qRgb(0, 0, 0));
+    EXPECT_EQ(frames, 0) << "an offscreen picture is no frame on screen";
+}
+
+// Zoomed pixel art looks the same whichever way it is drawn: compare with the painter's own scaling.
+TEST(UiControl, ZoomedPixelArtMatchesPlainScaling) {
+    QImage checker(3, 2, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            checker.setPixel(x, y, (x + y) % 2 ? qRgb(255, 0, 0) : qRgba(0, 0, 0, 0));
+    const QPixmap sprite = QPixmap::fromImage(checker);
+    struct Case {
+        const char* name;
+        std::function<void(Control*)> build;
+        std::function<void(QPainter&)> expected;
+    };
+    const Case cases[] = {
+        {"image",
+         [&](Control* zone) {
+             auto* img = new Image(zone);
+             img->setPosition(QPointF(5, 4));
+             img->setSize(QSizeF(3, 2));
+             img->setBitmap(sprite);
+         },
+         [&](QPainter& p) { p.drawPixmap(QRectF(10, 8, 6, 4), sprite, QRectF(0, 0, 3, 2)); }},
+        {"tiled image",
+         [&](Control* zone) {
+             auto* img = new Image(zone);
+             img->setPosition(QPointF(1, 2));
+             img->setSize(QSizeF(8, 5));
+             img->setWrapMode(WrapMode::Tile);
+             img->setBitmap(sprite);
+         },
+         [&](QPainter& p) { p.drawTiledPixmap(QRectF(2, 4, 16, 10), sprite.scaled(6, 4)); }},
+        {"tiled fill",
+         [&](Control* zone) {
+             auto* r = new Rectangle(zone);
+             r->setPosition(QPointF(2, 1));
+             r->setSize(QSizeF(7, 6));
+             r->setFillBitmap(sprite);
+         },
+         [&](QPainter& p) { p.drawTiledPixmap(QRectF(4, 2, 14, 12), sprite.scaled(6, 4)); }},
+    };
+    for (const Case& c : cases) {
+        TestScene t(QSizeF(24, 20));
+        auto* zone = new Layout(t.root);
+        zone->setScaleX(2);
+        zone->setScaleY(2);
+        c.build(zone);
+        QImage expected(24, 20, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::black);
+        QPainter p(&expected);
+        c.expected(p);
+        p.end();
+        EXPECT_EQ(t.render(), expected) << c.name;
+    }
 }
 
 TEST(UiWindow, KeysBecomeSignalsAndRepeatsNeverRelease) {

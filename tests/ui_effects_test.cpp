@@ -86,24 +86,32 @@ TEST(UiEffects, ControlsWithoutEffectsHaveNoOffscreenPass) {
     EXPECT_EQ(s.image->graphicsEffect(), nullptr);
 }
 
-// Blocks of the stripes average to one colour each: half red, half blue.
+// Blocks of the stripes average to one colour each: half red, half blue. The same holds when a child
+// reaches far off screen and only the visible part is drawn offscreen.
 TEST(UiEffects, PixelateMakesUniformBlocks) {
-    EffectScene s;
-    auto* pixelate = new PixelateEffect(s.image);
-    pixelate->setBlockCount(4); // 32 pixels across: blocks of 8
-    const QImage shot = s.t.render();
-    for (int by = 0; by < 2; ++by) {
-        for (int bx = 0; bx < 4; ++bx) {
-            const QRgb first = shot.pixel(16 + bx * 8, 8 + by * 8);
-            EXPECT_NEAR(qRed(first), 128, 2);
-            EXPECT_NEAR(qBlue(first), 128, 2);
-            for (int y = 0; y < 8; ++y)
-                for (int x = 0; x < 8; ++x)
-                    ASSERT_EQ(shot.pixel(16 + bx * 8 + x, 8 + by * 8 + y), first) << bx << "," << by;
+    for (const bool farChild : {false, true}) {
+        EffectScene s;
+        if (farChild) {
+            auto* far = new Image(s.image);
+            far->setPosition(QPointF(100000, 0));
+            far->setBitmap(solidPixmap(8, 8, Qt::green));
         }
+        auto* pixelate = new PixelateEffect(s.image);
+        pixelate->setBlockCount(4); // 32 pixels across: blocks of 8
+        const QImage shot = s.t.render();
+        for (int by = 0; by < 2; ++by) {
+            for (int bx = 0; bx < 4; ++bx) {
+                const QRgb first = shot.pixel(16 + bx * 8, 8 + by * 8);
+                EXPECT_NEAR(qRed(first), 128, 2) << farChild;
+                EXPECT_NEAR(qBlue(first), 128, 2) << farChild;
+                for (int y = 0; y < 8; ++y)
+                    for (int x = 0; x < 8; ++x)
+                        ASSERT_EQ(shot.pixel(16 + bx * 8 + x, 8 + by * 8 + y), first) << bx << "," << by;
+            }
+        }
+        pixelate->setFloatProperty("blockcount", 32);
+        EXPECT_EQ(s.t.render().pixel(17, 8), qRgb(255, 0, 0)) << "one-pixel blocks change nothing";
     }
-    pixelate->setFloatProperty("blockcount", 32);
-    EXPECT_EQ(s.t.render().pixel(17, 8), qRgb(255, 0, 0)) << "one-pixel blocks change nothing";
 }
 
 // The fill colour takes every pixel and keeps its alpha.

@@ -2,10 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QResource>
+
 using ui::Resources;
 
+namespace {
+
+// The fixtures are in the resource tree only while a test of this file runs.
+class UiResources : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(QResource::registerResource(QStringLiteral(ZORVEK_UI_FIXTURES_RCC)));
+    }
+    void TearDown() override { QResource::unregisterResource(QStringLiteral(ZORVEK_UI_FIXTURES_RCC)); }
+};
+
+} // namespace
+
 // Fixtures: images/uitestsprite.png, images/UiTestMixed.png and levels/uitestlevel.json.
-TEST(UiResources, ImagesFoundByBaseNameInAnyCase) {
+TEST_F(UiResources, ImagesFoundByBaseNameInAnyCase) {
     const std::pair<const char*, bool> names[] = {
         {"uitestsprite", true},
         {"UITestSprite.PNG", true},
@@ -26,7 +41,7 @@ TEST(UiResources, ImagesFoundByBaseNameInAnyCase) {
     EXPECT_EQ(Resources::image("uitestsprite").toImage().pixel(0, 0), qRgb(255, 0, 0));
 }
 
-TEST(UiResources, LevelTextsFoundByNameInAnyCase) {
+TEST_F(UiResources, LevelTextsFoundByNameInAnyCase) {
     for (const char* name : {"uitestlevel", "UITestLevel", "levels/UiTestLevel.json", "UITESTLEVEL.JSON"}) {
         const auto text = Resources::levelText(name);
         ASSERT_TRUE(text.has_value()) << name;
@@ -36,7 +51,7 @@ TEST(UiResources, LevelTextsFoundByNameInAnyCase) {
         EXPECT_FALSE(Resources::levelText(name).has_value()) << name;
 }
 
-TEST(UiResources, FindNamesTheResourcePath) {
+TEST_F(UiResources, FindNamesTheResourcePath) {
     EXPECT_EQ(Resources::find("images", "UITESTSPRITE", "PNG"), ":/images/uitestsprite.png");
     EXPECT_EQ(Resources::find("images", "uitestmixed", "png"), ":/images/UiTestMixed.png");
     EXPECT_EQ(Resources::find("levels", "uitestsprite", "json"), "");

@@ -1,4 +1,5 @@
 #include "game/tfmain.h"
+#include "game/urandom.h"
 #include "ui/mediaplayer.h"
 #include "ui/schedulerdriver.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Zorvek"));
     quitOnTerminationSignals(app);
+    urandom::seedOnce();
     ui::SchedulerDriver horloge;
     TfMain fenetre;
     fenetre.show();

@@ -40,9 +40,9 @@ QList<TPlacement> lirePlacements(const QString& texte, bool ennemi) {
     QList<TPlacement> items;
     if (texte.isEmpty())
         return items;
-    const QStringList parts = texte.split(QLatin1Char(';'));
-    for (int i = 0; i < parts.size(); ++i) {
-        const QStringList f = parts.at(i).split(QLatin1Char(':'));
+    const QStringList morceaux = texte.split(QLatin1Char(';'));
+    for (int i = 0; i < morceaux.size(); ++i) {
+        const QStringList f = morceaux.at(i).split(QLatin1Char(':'));
         if (f.size() < 3)
             continue;
         TPlacement p;

@@ -132,6 +132,8 @@ void Control::realign() {
         }
         c->setAlignedGeometry(pos, size);
     }
+    if (arrangesChildren())
+        arrangeChildren(free);
     m_alignBase = m_size;
     m_inRealign = false;
 }

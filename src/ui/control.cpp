@@ -21,9 +21,14 @@ Control::Control(Control* parent) : QGraphicsObject(nullptr), m_size(50, 50) {
 }
 
 Control::~Control() {
-    // Children go before the parent's bookkeeping does.
-    m_controls.clear();
-    m_children.clear();
+    // Leave the parent's lists while this is still a Control: by the time the parent hears of the removal
+    // this object is only a QObject and could no longer be told apart from any other child.
+    if (Control* parent = parentControl()) {
+        parent->m_children.removeOne(this);
+        parent->m_controls.removeOne(this);
+        if (m_align != Align::None || parent->arrangesChildren())
+            parent->realign();
+    }
 }
 
 void Control::setPosition(const QPointF& position) {
@@ -106,7 +111,7 @@ void Control::setVisible(bool visible) {
         return;
     m_visible = visible;
     QGraphicsItem::setVisible(visible);
-    if (m_align != Align::None)
+    if (m_align != Align::None || isLaidOutByParent())
         parentLayoutChanged();
 }
 
@@ -135,7 +140,10 @@ void Control::setPadding(const QMarginsF& padding) {
 }
 
 bool Control::isLaidOutByParent() const {
-    return m_align != Align::None && m_align != Align::Scale;
+    if (m_align != Align::None && m_align != Align::Scale)
+        return true;
+    const Control* parent = parentControl();
+    return parent && parent->arrangesChildren();
 }
 
 void Control::parentLayoutChanged() {
@@ -250,7 +258,7 @@ void Control::attachChild(QObject* child) {
     }
     if (auto* c = dynamic_cast<Control*>(child)) {
         m_controls.append(c);
-        if (c->align() != Align::None)
+        if (c->align() != Align::None || arrangesChildren())
             realign();
     }
     if (dynamic_cast<Effect*>(child))
@@ -269,7 +277,7 @@ void Control::detachChild(QObject* child) {
         if (item->scene())
             item->scene()->removeItem(item);
     }
-    if (c && c->align() != Align::None)
+    if (c && (c->align() != Align::None || arrangesChildren()))
         realign();
     // Only a control that has had effects can lose one; skip the scan for the many that never had any.
     if (m_effectStack)

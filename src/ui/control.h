@@ -152,6 +152,10 @@ protected:
     void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
     // Called after the size changed, before the children are laid out again.
     virtual void sizeChanged() {}
+    // Containers that place their unaligned children themselves (flow layouts) return true and place them
+    // in arrangeChildren, which runs after the aligned children took their places, with the area left.
+    virtual bool arrangesChildren() const { return false; }
+    virtual void arrangeChildren(const QRectF& /*free*/) {}
 
 private:
     void attachChild(QObject* child);

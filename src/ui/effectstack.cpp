@@ -42,29 +42,65 @@ QRectF EffectStack::boundingRectFor(const QRectF& rect) const {
     return rect.adjusted(-m_margin, -m_margin, m_margin, m_margin);
 }
 
+QImage EffectStack::processed(QImage picture, double controlWidth) const {
+    const EffectContext context{controlWidth};
+    for (QObject* o : m_control->childObjects())
+        if (auto* e = dynamic_cast<Effect*>(o); e && e->enabled())
+            e->apply(picture, context);
+    return picture;
+}
+
 void EffectStack::draw(QPainter* painter) {
+    const QTransform world = painter->worldTransform();
+    const int m = m_margin;
+    const QRect device(0, 0, painter->device()->width(), painter->device()->height());
+    const QRect full =
+        world.mapRect(sourceBoundingRect(Qt::LogicalCoordinates)).toAlignedRect().adjusted(-m, -m, m, m);
+    const QRect area = full & device.adjusted(-m, -m, m, m);
+    if (area.isEmpty())
+        return;
+    const double controlWidth = world.mapRect(m_control->localRect()).width();
+    if (area == full)
+        drawCached(painter, controlWidth);
+    else
+        drawClipped(painter, world, area, controlWidth);
+    painter->setWorldTransform(world);
+}
+
+void EffectStack::drawCached(QPainter* painter, double controlWidth) {
+    // Qt keeps the source picture until the control or a child changes: reuse the last result until then.
     QPoint offset;
     const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, PadToEffectiveBoundingRect);
     if (source.isNull())
         return;
-    const double controlWidth = painter->worldTransform().mapRect(m_control->localRect()).width();
     const quint64 sig = signature();
     if (source.cacheKey() != m_sourceKey || sig != m_signature || controlWidth != m_controlWidth ||
         m_result.isNull()) {
-        QImage picture = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const EffectContext context{controlWidth};
-        for (QObject* o : m_control->childObjects())
-            if (auto* e = dynamic_cast<Effect*>(o); e && e->enabled())
-                e->apply(picture, context);
-        m_result = QPixmap::fromImage(std::move(picture));
+        m_result = QPixmap::fromImage(
+            processed(source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), controlWidth));
         m_sourceKey = source.cacheKey();
         m_signature = sig;
         m_controlWidth = controlWidth;
     }
-    const QTransform world = painter->worldTransform();
     painter->setWorldTransform(QTransform());
     painter->drawPixmap(offset, m_result);
-    painter->setWorldTransform(world);
+}
+
+void EffectStack::drawClipped(QPainter* painter, const QTransform& world, const QRect& area,
+                              double controlWidth) {
+    // The children reach far off screen (a whole level inside the play area): Qt's source picture would
+    // cover all of it, so draw only the part that can be seen.
+    QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHints(painter->renderHints());
+        p.setWorldTransform(world * QTransform::fromTranslate(-area.x(), -area.y()));
+        drawSource(&p);
+    }
+    painter->setWorldTransform(QTransform());
+    painter->drawImage(area.topLeft(), processed(std::move(picture), controlWidth));
+    m_result = QPixmap();
 }
 
 } // namespace ui

@@ -24,6 +24,9 @@ protected:
 
 private:
     int totalMargin() const;
+    QImage processed(QImage picture, double controlWidth) const;
+    void drawCached(QPainter* painter, double controlWidth);
+    void drawClipped(QPainter* painter, const QTransform& world, const QRect& area, double controlWidth);
     quint64 signature() const;
 
     Control* m_control;

@@ -1,5 +1,6 @@
 #include "ui/image.h"
 
+#include "ui/pixelart.h"
 #include "ui/propertypath.h"
 
 #include <QPainter>
@@ -73,9 +74,9 @@ void Image::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
     if (m_bitmap.isNull() || m_target.isEmpty())
         return;
     if (m_wrap == WrapMode::Tile)
-        painter->drawTiledPixmap(m_target, m_bitmap);
+        drawTiledPixelArt(painter, m_target, m_bitmap);
     else
-        painter->drawPixmap(m_target, m_bitmap, m_source);
+        drawPixelArt(painter, m_target, m_bitmap, m_source);
 }
 
 bool Image::setPixmapProperty(const QString& path, const QPixmap& value) {

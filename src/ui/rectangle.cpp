@@ -1,5 +1,6 @@
 #include "ui/rectangle.h"
 
+#include "ui/pixelart.h"
 #include "ui/propertypath.h"
 
 #include <QLinearGradient>
@@ -118,9 +119,9 @@ void Rectangle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     if (m_fillKind == FillKind::Bitmap && !rounded && !m_fillBitmap.isNull()) {
         // The fast paths: pixel art is drawn as it is, without smoothing.
         if (m_bitmapFill == BitmapFill::Tile)
-            painter->drawTiledPixmap(inner, m_fillBitmap);
+            drawTiledPixelArt(painter, inner, m_fillBitmap);
         else
-            painter->drawPixmap(inner, m_fillBitmap, QRectF(m_fillBitmap.rect()));
+            drawPixelArt(painter, inner, m_fillBitmap, QRectF(m_fillBitmap.rect()));
     } else if (m_fillKind != FillKind::None) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(fillBrush());

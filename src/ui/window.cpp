@@ -10,6 +10,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 
 namespace ui {
@@ -100,7 +101,8 @@ void Window::resizeEvent(QResizeEvent* event) {
 
 void Window::paintEvent(QPaintEvent* event) {
     QGraphicsView::paintEvent(event);
-    emit painted();
+    if (!m_offscreen)
+        emit painted();
 }
 
 namespace {
@@ -144,6 +146,13 @@ void Window::renderInto(QImage& target) const {
         return;
     QPainter painter(&target);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
+    if (!m_openGL && target.size() == m_clientSize) {
+        // The view's own drawing walks the item tree and skips what lies outside; the scene's render()
+        // collects and sorts every item first, which costs several times more with thousands of them.
+        const QScopedValueRollback quiet(m_offscreen, true);
+        viewport()->render(&painter);
+        return;
+    }
     m_scene->render(&painter, QRectF(target.rect()), m_scene->sceneRect(), Qt::IgnoreAspectRatio);
 }
 

@@ -61,6 +61,7 @@ private:
     Control* m_root;
     QSize m_clientSize{1336, 736};
     bool m_openGL = false;
+    mutable bool m_offscreen = false; // drawing for renderInto: not a frame on screen
 };
 
 // Whether this machine can draw through OpenGL (false on the offscreen platform).

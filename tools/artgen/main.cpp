@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     }
     std::vector<Picture> drawn;
     std::vector<QImage> images;
+    int failures = 0;
     for (const Picture& p : manifest.pictures) {
         if (!o.only.isEmpty() && !p.name.startsWith(o.only))
             continue;
@@ -107,7 +108,8 @@ int main(int argc, char** argv) {
         if (img.isNull() || img.width() != p.width || img.height() != p.height) {
             std::fprintf(stderr, "artgen: no picture of %d x %d for \"%s\"\n", p.width, p.height,
                          qPrintable(p.name));
-            return 1;
+            ++failures;
+            continue;
         }
         if (!img.save(o.out + "/" + p.name + ".png", "PNG")) {
             std::fprintf(stderr, "artgen: cannot write %s.png\n", qPrintable(p.name));
@@ -124,5 +126,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(o.contactSheet));
         return 1;
     }
-    return 0;
+    return failures == 0 ? 0 : 1;
 }

@@ -1,0 +1,144 @@
+#include "game/leveltext.h"
+#include "game/placement.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
+void zorvekInitEmbeddedResources();
+
+namespace {
+
+QByteArray lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Names of the art manifest's pictures; empty when the art is not part of this tree yet.
+QSet<QString> picturesDuManifeste() {
+    QSet<QString> noms;
+    const QByteArray texte = lire(QStringLiteral(ZORVEK_TEST_FIXTURES "/../../assets/art/manifest.json"));
+    for (const QJsonValue& v :
+         QJsonDocument::fromJson(texte).object().value(QLatin1String("pictures")).toArray())
+        noms.insert(v.toObject().value(QLatin1String("name")).toString());
+    return noms;
+}
+
+QString base(const QString& image) {
+    return image.toLower().chopped(image.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? 4 : 0);
+}
+
+QStringList picturesNommees(const TNiveauTexte& n) {
+    QStringList p = {n.tileImage, n.tilebackImage};
+    for (const QString& s : n.sprites)
+        p << s;
+    for (const TScrollingTexte& s : n.scrollings)
+        p << s.image;
+    for (const TDecor& d : n.decors)
+        p << d.image;
+    for (const TBonus& b : n.bonus)
+        p << b.image;
+    for (const TEnnemi& e : n.ennemis)
+        p << e.image1 << e.image2;
+    for (const TSpecial& s : n.speciaux)
+        p << s.image;
+    p.removeAll(QString());
+    return p;
+}
+
+struct Monde {
+    QHash<QString, TNiveauTexte> niveaux; // by lower-case name
+    QSet<QString> pictures;               // the manifest's, plus the levels' own plane pictures
+};
+
+bool dansLeNiveau(const TNiveauTexte& n, int colonne, int ligne) {
+    return colonne >= 0 && colonne < n.width && ligne >= 0 && ligne < n.height;
+}
+
+// Every action leads somewhere: the map, a teleport inside the level, or a level of this world.
+void verifierActions(const TNiveauTexte& n, const Monde& monde) {
+    for (const TSpecial& s : n.speciaux) {
+        const QString a = s.niveauSuivant;
+        SCOPED_TRACE(a.toStdString());
+        if (a.compare(QLatin1String("map"), Qt::CaseInsensitive) == 0 ||
+            a.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0 ||
+            a.startsWith(QLatin1String("store:"), Qt::CaseInsensitive))
+            continue;
+        if (a.startsWith(QLatin1String("goto:"), Qt::CaseInsensitive)) {
+            const QStringList f = a.split(QLatin1Char(':'));
+            ASSERT_EQ(f.size(), 4);
+            EXPECT_TRUE(dansLeNiveau(n, f[1].toInt(), f[2].toInt()));
+            EXPECT_TRUE(f[3] == QLatin1String("1") || f[3] == QLatin1String("2"));
+            continue;
+        }
+        const QStringList f = a.split(QLatin1Char(';'));
+        ASSERT_TRUE(monde.niveaux.contains(f[0].toLower())) << "no level " << f[0].toStdString();
+        ASSERT_TRUE(f.size() == 1 || f.size() == 4);
+        if (f.size() == 4) {
+            EXPECT_TRUE(dansLeNiveau(monde.niveaux[f[0].toLower()], f[1].toInt(), f[2].toInt()));
+        }
+    }
+}
+
+void verifierNiveau(const TNiveauTexte& n, const Monde& monde) {
+    SCOPED_TRACE(n.nomNiveau.toStdString());
+    if (!monde.pictures.isEmpty()) {
+        for (const QString& p : picturesNommees(n))
+            EXPECT_TRUE(monde.pictures.contains(base(p))) << "no picture " << p.toStdString();
+    }
+    verifierActions(n, monde);
+    bool console = false;
+    for (const TPlanTexte* plan : {&n.niveau, &n.niveau2}) {
+        for (const QString& liste : {plan->ennemis, plan->ennemisNormal, plan->ennemisDifficile}) {
+            for (const TPlacement& p : lirePlacements(liste, true))
+                console = console || n.ennemis[p.index].pv == pvConsole;
+        }
+    }
+    EXPECT_TRUE(!n.needConsole || console) << "the level needs a console it does not place";
+}
+
+} // namespace
+
+TEST(Levels, EveryShippedLevelLoadsAndNamesWhatExists) {
+    zorvekInitEmbeddedResources();
+    Monde monde;
+    monde.pictures = picturesDuManifeste();
+    const QStringList fichiers = QDir(QStringLiteral(":/levels")).entryList({QStringLiteral("*.json")});
+    EXPECT_TRUE(fichiers.contains(QLatin1String("foretouest.json")));
+    EXPECT_TRUE(fichiers.contains(QLatin1String("foretnord.json")));
+    for (const QString& f : fichiers) {
+        const TLectureNiveau r = lireNiveauTexte(lire(QStringLiteral(":/levels/") + f), f.chopped(5));
+        ASSERT_TRUE(r.ok()) << r.erreur.toStdString();
+        monde.niveaux.insert(f.chopped(5), *r.niveau);
+    }
+    for (const TNiveauTexte& n : std::as_const(monde.niveaux)) {
+        for (const TPlanTexte* plan : {&n.niveau, &n.niveau2}) {
+            // A level's own plane pictures are embedded with it, at one pixel per level pixel.
+            const QImage image(QStringLiteral(":/images/") + plan->decorImage.toLower());
+            EXPECT_EQ(image.size(), QSize(n.width * n.tileSize, n.height * n.tileSize))
+                << plan->decorImage.toStdString();
+            monde.pictures.insert(base(plan->decorImage));
+        }
+    }
+    for (const TNiveauTexte& n : std::as_const(monde.niveaux))
+        verifierNiveau(n, monde);
+}
+
+TEST(Levels, FixtureLevelsNameWhatExists) {
+    Monde monde;
+    monde.pictures = picturesDuManifeste();
+    for (const char* nom : {"complet", "minimal", "bonus"}) {
+        const QString chemin = QStringLiteral(ZORVEK_TEST_FIXTURES "/levels/%1.json").arg(QLatin1String(nom));
+        const TLectureNiveau r = lireNiveauTexte(lire(chemin), QLatin1String(nom));
+        ASSERT_TRUE(r.ok()) << r.erreur.toStdString();
+        monde.niveaux.insert(QLatin1String(nom), *r.niveau);
+    }
+    for (const TNiveauTexte& n : std::as_const(monde.niveaux))
+        verifierNiveau(n, monde);
+}
