@@ -166,7 +166,7 @@ TEST_F(Generateurs, SpecialsTakeTheirTagsByPrecedence) {
         {2, "", "", 1},
         {3, "", "", 0},
         {0, "none", "Mind the bees", 0},
-        {0, "minimal;2;8;1", "A door", 0},
+        {0, "minimal;2;5;1", "A door", 0},
     };
     const QList<ui::Control*> speciaux = fenetre->recSpeciaux->childControls();
     ASSERT_EQ(speciaux.size(), std::size(cas));
