@@ -28,6 +28,14 @@ void deplacer(ui::FloatAnimation* a, const char* propriete, double depart, int d
     a->setStopValue(depart + double(qint64(distance) * tileSize));
 }
 
+// Fades and spins run from 0 to the distance after a short random wait.
+void tourneOuFond(ui::FloatAnimation* a, const char* propriete, int distance) {
+    a->setPropertyName(QLatin1String(propriete));
+    a->setStartValue(0);
+    a->setStopValue(distance);
+    a->setDelay(demiSecondesAuHasard());
+}
+
 } // namespace
 
 void TfMain::CreerAnimation(const QString& animation, ui::Image* parent, bool ennemi, bool aleatoire) {
@@ -40,44 +48,26 @@ void TfMain::CreerAnimation(const QString& animation, ui::Image* parent, bool en
         a->setDelay(urandom::below(6));
     if (m.aDelai)
         a->setDelay(m.delai);
-    switch (m.axe) {
-    case TAxeMouvement::x:
-    case TAxeMouvement::xy:
+    if (m.axe == TAxeMouvement::x || m.axe == TAxeMouvement::xy)
         deplacer(a, "Position.X", parent->x(), m.distance, TileSize);
-        break;
-    case TAxeMouvement::y:
+    else if (m.axe == TAxeMouvement::y)
         deplacer(a, "Position.Y", parent->y(), m.distance, TileSize);
-        break;
-    case TAxeMouvement::o:
-        a->setPropertyName(QStringLiteral("Opacity"));
-        a->setStartValue(0);
-        a->setStopValue(m.distance);
-        a->setDelay(demiSecondesAuHasard());
-        break;
-    case TAxeMouvement::r:
-        a->setPropertyName(QStringLiteral("RotationAngle"));
-        a->setStartValue(0);
-        a->setStopValue(m.distance);
-        a->setDelay(demiSecondesAuHasard());
-        // A spin never turns an enemy around.
-        ennemi = false;
-        break;
-    case TAxeMouvement::aucun:
-    case TAxeMouvement::inconnu:
-        break;
-    }
+    else if (m.axe == TAxeMouvement::o)
+        tourneOuFond(a, "Opacity", m.distance);
+    else if (m.axe == TAxeMouvement::r)
+        tourneOuFond(a, "RotationAngle", m.distance);
+    // A spin never turns an enemy around, nor does anything of a -3 enemy.
+    const bool demiTour = ennemi && m.axe != TAxeMouvement::r && parent->tagFloat() != pvTraversable;
     if (m.axe == TAxeMouvement::xy) {
         // The y pass: same tiles, timing and easing, no delay.
-        TMouvement y = m;
-        y.axe = TAxeMouvement::y;
         auto* b = new ui::FloatAnimation(parent);
-        regler(b, y);
-        deplacer(b, "Position.Y", parent->y(), y.distance, TileSize);
-        if (ennemi && parent->tagFloat() != pvTraversable)
+        regler(b, m);
+        deplacer(b, "Position.Y", parent->y(), m.distance, TileSize);
+        if (demiTour)
             b->setOnFinish([this](ui::Animation* fin) { DeplacerEnnemiFinish(fin); });
         b->start();
     }
-    if (ennemi && parent->tagFloat() != pvTraversable)
+    if (demiTour)
         a->setOnFinish([this](ui::Animation* fin) { DeplacerEnnemiFinish(fin); });
     a->start();
 }
