@@ -45,7 +45,8 @@ void arreterTout(QObject* objet) {
     }
 }
 
-// Taken off its parent while still whole, so that the parent forgets it for good, then freed.
+// Taken off its parent and the scene while still whole, then freed: the scene forgets a whole item
+// at once, while freeing one still in it costs a search of the scene's index (hundreds of times slower).
 void liberer(ui::Control* controle) {
     if (ui::Control* parent = controle->parentControl())
         parent->removeChild(controle);
