@@ -44,6 +44,8 @@ void BM_ChargerNiveau(benchmark::State& state) {
         TfMain fenetre;
         fenetre.difficulte = TDifficulte::difficile;
         fenetre.initialiserFrame();
+        // The first load also decodes every picture once for the whole run: not what a level entry costs.
+        fenetre.chargerNiveau(nom);
         for (auto _ : state) {
             const TChargementNiveau r = fenetre.chargerNiveau(nom);
             if (!r.ok) {
