@@ -1,6 +1,6 @@
 # Embedded resources made at build time.
 #
-# A generator calls zorvek_embed(NAME QRC OUTPUT_DIR DEPENDS ...) after describing how the .qrc is
+# A generator calls zorvek_embed(NAME name QRC file TARGET target) after describing how its .qrc is
 # produced; the resource is compiled by rcc and linked into zorvek_core, and
 # zorvekInitEmbeddedResources() (generated below) registers every one of them.
 

@@ -6,11 +6,13 @@
 
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
 
 namespace ui {
+class Animation;
 class Control;
 class Layout;
 class Rectangle;
@@ -36,6 +38,15 @@ class TfMap;
 class TfStore;
 class TGameHistory;
 class TGameHowToPlay;
+struct TNiveauTexte;
+
+// What became of a level load: refused (nothing changed; erreur names the level, the key and the
+// reason) or built, perhaps with pictures that are not embedded (avertissements, drawn as nothing).
+struct TChargementNiveau {
+    bool ok = false;
+    QString erreur;
+    QStringList avertissements;
+};
 
 // The screens, in this order.
 enum class TStage { intro, menu, map, jeu, history, howToPlay };
@@ -68,7 +79,34 @@ public:
     // Entering a level from the screen switch; the level issue fills it in.
     void allerAuNiveau(const QString& nom, int colonne, int ligne, int plan);
     void initialiserFrame();
+
+    // Level loader. The text is read and checked whole before the current level is cleared, so a
+    // refused text leaves the current level as it was. nomfic names an embedded level in any case.
+    TChargementNiveau chargerNiveau(const QString& nomfic);
+    TChargementNiveau chargerNiveauTexte(const QByteArray& texte, const QString& nomNiveau);
+    // Empties every level container and catalogue; safe at any time, a second call changes nothing.
+    // What play lends to level objects (falling-platform timeline, hit-point bar, hit flash) is given
+    // back to the window first.
     void initialiserConteneurs();
+    void SupprimerAnimations(ui::Control* unRec);
+    // The level containers, front plane first, in the order clearing empties them.
+    QList<ui::Control*> conteneursNiveau() const;
+
+    // Generators: one placement text of one plane each (niveau2 false: the front plane). Element
+    // images take the names, containers, tags and child order the collision test relies on.
+    void genererDecor(const QString& decor, bool niveau2);
+    void genererDecorFromTileSet(const QString& decor, bool niveau2);
+    void genererDecorImage(const QString& decor, bool niveau2);
+    void genererBonus(const QString& bonus, bool niveau2);
+    void genererPlateformes(const QString& plateforme, bool niveau2);
+    void creerAnimationPlateformeTournante(const QString& animation, ui::Image* image);
+    void genererEnnemis(const QString& ennemi, bool niveau2);
+    void genererSpeciaux(const QString& speciaux, bool niveau2);
+    // Turns a movement text into started float animations of `parent` (seconds); `ennemi` asks for the
+    // turn-around at the end of each pass, `aleatoire` for a start delay of 0 to 5 whole seconds.
+    void CreerAnimation(const QString& animation, ui::Image* parent, bool ennemi, bool aleatoire);
+    // Finish event of an enemy's movement: the enemy faces the other way and runs the pass back.
+    void DeplacerEnnemiFinish(ui::Animation* Sender);
 
     // ---- Components of the play area -------------------------------------------------
     ui::Layout* layZoneJeu = nullptr;
@@ -326,6 +364,7 @@ public:
     int nbPoints = 0;
     int nbBonus = 0;
     int nbBonusOr = 0;
+    int nbBonusMax = 0; // diamonds placed in the level
     float nbEnergie = 0;
     float maxEnergie = 0;
     float endurance = 0;
@@ -395,6 +434,14 @@ private:
     void afficherJeu();
     void afficherHistoire();
     void afficherCommentJouer();
+    void rendrePiecesPretees();
+    void appliquerReglages(const TNiveauTexte& n);
+    void appliquerMeteo();
+    void chargerSprites(const TNiveauTexte& n);
+    void creerScrollings(const TNiveauTexte& n);
+    void remplirCatalogues(const TNiveauTexte& n);
+    void construirePlan(bool niveau2);
+    void empilerConteneurs();
 
     bool montre_ = false;
     bool detruit_ = false;

@@ -105,7 +105,11 @@ void TfMain::creerHUDDroite() {
         animation(layNomNiveau, QStringLiteral("aniNomNiveau"), QStringLiteral("Opacity"), 1.0, 0.0, 4.0);
     aniNomNiveau->setDelay(2.0);
 
-    recDemo = rectangle(layDemo, QStringLiteral("recDemo"), QSizeF(150, 24), QColor(0xA6, 0x03, 0x03));
+    // The banner hangs under the clock, on the right.
+    ui::Layout* coinBanniere = disposition(layDemo, QStringLiteral("layBanniere"), ui::Align::Right);
+    coinBanniere->setWidth(180);
+    recDemo = rectangle(coinBanniere, QStringLiteral("recDemo"), QSizeF(150, 24), QColor(0xA6, 0x03, 0x03));
+    recDemo->setPosition(QPointF(10, 30));
     recDemo->setOpacity(0.3);
     recDemo->setRotationAngle(25);
     recDemo->setHitTest(false);

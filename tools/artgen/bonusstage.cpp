@@ -29,7 +29,7 @@ QImage stormCloud(int w, int h, int index) {
     Rng r(uint64_t(index) * 13 + 5);
     const int m = s.material(Tones{hex(0x4a4a6a), hex(0x7a7a98), hex(0xb0b0c8)}, Shade::Volume);
     const int puffs = 3 + w / 40;
-    s.begin(m); // one part, so the light falls on the cloud as a whole
+    s.begin(m); // one piece, so the light falls on the cloud as a whole
     for (int k = 0; k < puffs; ++k) {
         const double t = (k + 0.5) / puffs;
         const double rr = h * r.range(0.28, 0.4) * (1 - std::abs(t - 0.5) * 0.6);

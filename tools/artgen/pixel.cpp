@@ -3,6 +3,7 @@
 #include <QColor>
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 QRgb mix(QRgb a, QRgb b, double t) {
     t = std::clamp(t, 0.0, 1.0);
@@ -130,8 +131,8 @@ void Sketch::begin(int material, bool innerLine) {
     erasing_ = material < 0;
     if (erasing_)
         return;
-    parts_.push_back({material, innerLine});
-    current_ = int(parts_.size()) - 1;
+    pieces_.push_back({material, innerLine});
+    current_ = int(pieces_.size()) - 1;
 }
 
 void Sketch::cover(int x, int y) {
@@ -222,12 +223,12 @@ bool Sketch::filled(int x, int y) const {
     return x >= 0 && y >= 0 && x < w_ && y < h_ && cells_[size_t(y * w_ + x)] >= 0;
 }
 
-QRgb Sketch::shadePixel(int x, int y, int part, const std::vector<std::array<int, 4>>& boxes) const {
-    const Mat& m = mats_[size_t(parts_[size_t(part)].material)];
+QRgb Sketch::shadePixel(int x, int y, int piece, const std::vector<std::array<int, 4>>& boxes) const {
+    const Mat& m = mats_[size_t(pieces_[size_t(piece)].material)];
     if (m.shade == Shade::Flat)
         return m.tones.base;
     auto other = [&](int i, int j) {
-        return i < 0 || j < 0 || i >= w_ || j >= h_ || cells_[size_t(j * w_ + i)] != part;
+        return i < 0 || j < 0 || i >= w_ || j >= h_ || cells_[size_t(j * w_ + i)] != piece;
     };
     const bool topLeft = other(x - 1, y) || other(x, y - 1);
     const bool bottomRight = other(x + 1, y) || other(x, y + 1);
@@ -238,12 +239,12 @@ QRgb Sketch::shadePixel(int x, int y, int part, const std::vector<std::array<int
             return m.tones.light;
         return m.tones.base;
     }
-    const auto& b = boxes[size_t(part)];
+    const auto& b = boxes[size_t(piece)];
     const int bw = b[2] - b[0] + 1, bh = b[3] - b[1] + 1;
     const double u = (x - b[0] + 0.5) / std::max(1, bw);
     const double v = (y - b[1] + 0.5) / std::max(1, bh);
     const double t = 0.35 * u + 0.65 * v;
-    // large parts get a dithered band between light and shade instead of a hard line
+    // large pieces get a dithered band between light and shade instead of a hard line
     const double band = (bw > 24 && bh > 16) ? 0.1 : 0.0;
     if (bottomRight || t > 0.68 + band / 2 ||
         (band > 0 && t > 0.68 - band / 2 && bayer4(x, y) < (t - 0.68 + band / 2) / band))
@@ -267,7 +268,7 @@ void Sketch::despeckle() {
 
 QImage Sketch::render(bool outline) {
     despeckle();
-    std::vector<std::array<int, 4>> boxes(parts_.size(), {w_, h_, -1, -1});
+    std::vector<std::array<int, 4>> boxes(pieces_.size(), {w_, h_, -1, -1});
     for (int y = 0; y < h_; ++y)
         for (int x = 0; x < w_; ++x) {
             const int p = cells_[size_t(y * w_ + x)];
@@ -284,7 +285,7 @@ QImage Sketch::render(bool outline) {
             if (p < 0)
                 continue;
             QRgb c = shadePixel(x, y, p, boxes);
-            if (parts_[size_t(p)].innerLine) {
+            if (pieces_[size_t(p)].innerLine) {
                 const int n[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
                 for (const auto& q : n)
                     if (filled(q[0], q[1]) && cells_[size_t(q[1] * w_ + q[0])] < p)
@@ -366,5 +367,29 @@ void outlineImage(QImage& img, QRgb colour) {
                     img.setPixel(x, y, colour);
                     break;
                 }
+        }
+}
+
+void quantize(QImage& img, const std::vector<QRgb>& palette) {
+    std::map<QRgb, QRgb> cache;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (qAlpha(c) == 0)
+                continue;
+            const QRgb key = c | 0xff000000u;
+            auto it = cache.find(key);
+            if (it == cache.end()) {
+                QRgb best = palette.front();
+                long bestD = -1;
+                for (QRgb p : palette) { // weighted towards green, as the eye is
+                    const long dr = qRed(p) - qRed(c), dg = qGreen(p) - qGreen(c), db = qBlue(p) - qBlue(c);
+                    const long d = 2 * dr * dr + 4 * dg * dg + 3 * db * db;
+                    if (bestD < 0 || d < bestD)
+                        bestD = d, best = p;
+                }
+                it = cache.emplace(key, best).first;
+            }
+            img.setPixel(x, y, withAlpha(it->second, qAlpha(c)));
         }
 }

@@ -51,10 +51,10 @@ double periodicFbm(double x, double y, double periodX, double periodY, int cells
 // Ordered 4x4 Bayer threshold in [0, 1) for dithering.
 double bayer4(int x, int y);
 
-// How a part is lit.
+// How a piece is lit.
 enum class Shade { Flat, Rim, Volume };
 
-// A sprite drawn as parts: each part covers pixels with one material; render() lights every part
+// A sprite drawn as pieces: each piece covers pixels with one material; render() lights every piece
 // from the top left, draws inner lines where asked and puts the shared outline around the whole.
 class Sketch {
 public:
@@ -64,8 +64,8 @@ public:
 
     int material(const Tones& t, Shade shade = Shade::Rim);
     int material(QRgb base, Shade shade = Shade::Rim) { return material(tones(base), shade); }
-    // Starts a new part; the shapes that follow join it. A negative material erases instead.
-    // With `innerLine`, the part gets a dark line where it lies over earlier parts.
+    // Starts a new piece; the shapes that follow join it. A negative material erases instead.
+    // With `innerLine`, the piece gets a dark line where it lies over earlier pieces.
     void begin(int material, bool innerLine = false);
 
     void disc(double cx, double cy, double r);
@@ -83,11 +83,11 @@ public:
     void detail(int x, int y, QRgb colour);
     bool filled(int x, int y) const;
 
-    // Lights the parts, draws inner lines and the outline; single stray pixels are dropped first.
+    // Lights the pieces, draws inner lines and the outline; single stray pixels are dropped first.
     QImage render(bool outline = true);
 
 private:
-    struct Part {
+    struct Piece {
         int material;
         bool innerLine;
     };
@@ -97,11 +97,11 @@ private:
     };
     void cover(int x, int y);
     void despeckle();
-    QRgb shadePixel(int x, int y, int part, const std::vector<std::array<int, 4>>& boxes) const;
+    QRgb shadePixel(int x, int y, int piece, const std::vector<std::array<int, 4>>& boxes) const;
 
     int w_, h_;
     std::vector<int> cells_;
-    std::vector<Part> parts_;
+    std::vector<Piece> pieces_;
     std::vector<Mat> mats_;
     int current_ = -1;
     bool erasing_ = false;
@@ -118,5 +118,7 @@ QImage upscale(const QImage& src, int factor);
 QImage mirrorFrames(const QImage& sheet, int frameWidth, double axis);
 // A one-row sheet made of the given frames, all of the same size.
 QImage sheetOf(const std::vector<QImage>& frames);
+// Replaces every colour by the nearest colour of the palette (alpha kept).
+void quantize(QImage& img, const std::vector<QRgb>& palette);
 // Adds the shared outline around every filled pixel of an image (4-neighbourhood).
 void outlineImage(QImage& img, QRgb colour = kOutline);

@@ -258,5 +258,12 @@ QImage drawTiles(const Picture& p) {
     paintBlocks(img, kit);
     paintTileDecorations(img, kit);
     paintBackdrops(img, kit);
+    // the zone's sixteen colours: outline, three tones of ground top, body and stone, two of wood and
+    // leaf, and the two accents
+    const ZonePalette& z = zonePalette(p.zone);
+    const Tones leaf = tones(z.leaf);
+    quantize(img, {kOutline, st.topT.dark, st.topT.base, st.topT.light, st.bodyT.dark, st.bodyT.base,
+                   st.bodyT.light, st.stoneT.dark, st.stoneT.base, st.stoneT.light, st.woodT.dark,
+                   st.woodT.base, leaf.dark, leaf.base, z.accent, z.accent2});
     return back ? backPlane(img, zonePalette(p.zone).backTint) : img;
 }

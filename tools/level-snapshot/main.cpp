@@ -1,0 +1,238 @@
+// level-snapshot LEVEL OUT.png [--planes DIR] [--difficulty 0|1|2]
+// Loads a level offscreen as the game does when play begins, with the hero at the level's start, and
+// writes what the player sees (1336 x 736, the play area at zoom 2). With --planes it also writes each
+// plane whole at 1x. Prints one line per level container: its name and number of objects.
+// LEVEL is an embedded level name (any case) or the path of a level text file. Time is virtual and the
+// random generator seeded, so a level gives the same pictures on every run.
+#include "game/tfmain.h"
+#include "game/tscrolling.h"
+#include "game/urandom.h"
+#include "game/uutils.h"
+#include "ui/bitmaplistanimation.h"
+#include "ui/clock.h"
+#include "ui/image.h"
+#include "ui/layout.h"
+#include "ui/rectangle.h"
+#include "ui/scheduler.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+struct Options {
+    QString niveau;
+    QString sortie;
+    QString dossierPlans;
+    TDifficulte difficulte = TDifficulte::facile;
+};
+
+int usage() {
+    std::fprintf(stderr, "usage: level-snapshot LEVEL OUT.png [--planes DIR] [--difficulty 0|1|2]\n");
+    return 2;
+}
+
+std::optional<Options> lireOptions(const QStringList& args) {
+    Options o;
+    QStringList libres;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--planes") && i + 1 < args.size()) {
+            o.dossierPlans = args.at(++i);
+        } else if (a == QLatin1String("--difficulty") && i + 1 < args.size()) {
+            const QString d = args.at(++i);
+            if (d != QLatin1String("0") && d != QLatin1String("1") && d != QLatin1String("2"))
+                return std::nullopt;
+            o.difficulte = static_cast<TDifficulte>(d.toInt());
+        } else if (a.startsWith(QLatin1String("--"))) {
+            return std::nullopt;
+        } else {
+            libres.append(a);
+        }
+    }
+    if (libres.size() != 2)
+        return std::nullopt;
+    o.niveau = libres.at(0);
+    o.sortie = libres.at(1);
+    return o;
+}
+
+// The play screen as the screen switch prepares it, then the level from its name or its file.
+TChargementNiveau charger(TfMain& f, const Options& o) {
+    f.difficulte = o.difficulte;
+    f.layZoneJeu->setVisible(true);
+    f.layNiveau->setPosition(QPointF(0, 0));
+    f.layIHM->setPosition(QPointF(0, 0));
+    f.calculerDemiZoneJeu();
+    f.initialiserFrame();
+    const QFileInfo fichier(o.niveau);
+    if (!fichier.isFile())
+        return f.chargerNiveau(o.niveau);
+    QFile texte(o.niveau);
+    if (!texte.open(QIODevice::ReadOnly)) {
+        TChargementNiveau r;
+        r.erreur = o.niveau + QStringLiteral(": cannot be read");
+        return r;
+    }
+    return f.chargerNiveauTexte(texte.readAll(), fichier.completeBaseName());
+}
+
+void placerNuit(TfMain& f) {
+    if (!f.night) {
+        f.recNuit->setVisible(false);
+        return;
+    }
+    const double W = f.clientSize().width(), H = f.clientSize().height();
+    ui::Rectangle* n = f.recNuit;
+    n->setVisible(true);
+    f.recNuitHaut->setSize(QSizeF(W * f.SCALE, H));
+    f.recNuitHaut->setPosition(QPointF(-W * f.SCALE / 2, -H));
+    f.recNuitBas->setSize(QSizeF(W * f.SCALE, H));
+    f.recNuitBas->setPosition(QPointF(-W * f.SCALE / 2, n->height()));
+    f.recNuitGauche->setSize(QSizeF(W * 0.5, H));
+    f.recNuitGauche->setPosition(QPointF(-W * 0.5, 0));
+    f.recNuitDroite->setSize(QSizeF(W * 0.5, H));
+    f.recNuitDroite->setPosition(QPointF(n->width(), 0));
+    const ui::Image* j = f.joueur;
+    n->setPosition(QPointF(j->x() - n->width() * 0.5 + j->width() * 0.5,
+                           j->y() - n->height() * 0.5 + j->height() * 0.5));
+    n->bringToFront();
+}
+
+// The hero at the level's start and the level layers placed around him, as play begins.
+void placerAuDepart(TfMain& f) {
+    f.layNiveau->bringToFront();
+    f.aniPlayer->setAnimationBitmap(f.playerIdle);
+    f.aniPlayer->setAnimationCount(8);
+    f.aniPlayer->setDuration(0.8);
+    f.aniPlayer->setLoop(true);
+    f.aniPlayer->start();
+    f.joueur->setVisible(!f.niveauBonus);
+    f.joueur->setPosition(QPointF(f.playerStartPosX, f.playerStartPosY - 4));
+    for (ui::Control* c : std::initializer_list<ui::Control*>{f.layNiveau, f.layNiveau2, f.recDecorDevant})
+        c->setX(0);
+    const double zone = f.layZoneJeu->height();
+    double v = f.joueur->y();
+    const double bas = f.layNiveau->height() - zone;
+    if (f.joueur->y() + f.joueur->height() > bas)
+        v = bas + (zone - f.joueur->height()) / 2;
+    f.layNiveau->setY(zone / 2 - v);
+    f.layNiveau2->setY(f.layNiveau->y() - f.demiTile);
+    f.recDecorDevant->setY(f.layNiveau->y());
+    const double H = f.clientSize().height();
+    for (TScrolling* couche : f.listeScrollings) {
+        const double h = couche->Rectangle()->fillBitmap().height();
+        couche->setPosition(QPointF(0, h > H ? H - h : couche->posY()));
+    }
+    placerNuit(f);
+    f.recDecorDevant->bringToFront();
+    for (TScrolling* couche : f.listeScrollings) {
+        if (couche->foreGround()) {
+            couche->setOpacity(f.recDecorDevant->opacity());
+            couche->bringToFront();
+        }
+    }
+    f.joueur->bringToFront();
+    f.layIHM->bringToFront();
+}
+
+// One plane alone, whole, at 1x: the play area's zoom, the other plane, the parallax layers, the HUD
+// and the night are set aside while it is drawn.
+QImage dessinerPlan(TfMain& f, ui::Control* plan) {
+    QList<ui::Control*> caches;
+    for (ui::Control* c : f.layZoneJeu->childControls()) {
+        const bool garde = c == plan || (plan == f.layNiveau && c == f.recDecorDevant);
+        if (!garde && c->isVisible()) {
+            c->setVisible(false);
+            caches.append(c);
+        }
+    }
+    if (f.recNuit->isVisible()) {
+        f.recNuit->setVisible(false);
+        caches.append(f.recNuit);
+    }
+    const QPointF pos = plan->position(), posDevant = f.recDecorDevant->position();
+    const double echelle = f.layZoneJeu->scaleX();
+    f.layZoneJeu->setScaleX(1);
+    f.layZoneJeu->setScaleY(1);
+    plan->setPosition(QPointF(0, 0));
+    f.recDecorDevant->setPosition(QPointF(0, 0));
+    const QSize taille = f.layNiveau->size().toSize().expandedTo(QSize(1, 1));
+    QImage image(taille, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter peintre(&image);
+        const QRectF source = plan->mapRectToScene(QRectF(QPointF(0, 0), QSizeF(taille)));
+        f.scene()->render(&peintre, QRectF(image.rect()), source);
+    }
+    plan->setPosition(pos);
+    f.recDecorDevant->setPosition(posDevant);
+    f.layZoneJeu->setScaleX(echelle);
+    f.layZoneJeu->setScaleY(echelle);
+    for (ui::Control* c : caches)
+        c->setVisible(true);
+    return image;
+}
+
+bool ecrire(const QImage& image, const QString& chemin) {
+    if (image.save(chemin, "PNG"))
+        return true;
+    std::fprintf(stderr, "level-snapshot: cannot write %s\n", qPrintable(chemin));
+    return false;
+}
+
+int photographier(const Options& o) {
+    TfMain f;
+    const TChargementNiveau r = charger(f, o);
+    if (!r.ok) {
+        std::fprintf(stderr, "level-snapshot: %s\n", qPrintable(r.erreur));
+        return 1;
+    }
+    for (const QString& a : r.avertissements)
+        std::fprintf(stderr, "level-snapshot: warning: %s\n", qPrintable(a));
+    placerAuDepart(f);
+    ui::Scheduler::instance().advance(0);
+    if (!ecrire(f.renderToImage(QSize(1336, 736)), o.sortie))
+        return 3;
+    if (!o.dossierPlans.isEmpty()) {
+        if (!QDir().mkpath(o.dossierPlans) ||
+            !ecrire(dessinerPlan(f, f.layNiveau), o.dossierPlans + "/plane1.png") ||
+            !ecrire(dessinerPlan(f, f.layNiveau2), o.dossierPlans + "/plane2.png"))
+            return 3;
+    }
+    for (const ui::Control* c : f.conteneursNiveau())
+        std::printf("%s %d\n", qPrintable(c->name()), int(c->childControls().size()));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("ZORVEK_AUDIO", "off");
+    // The window reads and writes its high scores beside the executable: a folder of its own here,
+    // which also serves as the runtime folder Qt asks for, so that standard error holds only our lines.
+    QTemporaryDir dossier;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dossier.path()));
+    QApplication app(argc, argv);
+    const std::optional<Options> o = lireOptions(app.arguments());
+    if (!o)
+        return usage();
+    remplacerCheminApplication(dossier.path());
+    ui::VirtualClock horloge;
+    ui::Scheduler::instance().setClock(&horloge);
+    urandom::seed(1);
+    const int code = photographier(*o);
+    ui::Scheduler::instance().setClock(nullptr);
+    return code;
+}
