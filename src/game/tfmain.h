@@ -475,5 +475,4 @@ signals:
 private:
     void choisirZone(const QString& premierNiveau, const QString& zone, const QString& bonus);
     void appliquerAchat(const QString& article);
-    bool cadresLies_ = false;
 };

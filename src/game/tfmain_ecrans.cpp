@@ -44,7 +44,6 @@ void arreterMenu(TGameMenu* menu) {
 } // namespace
 
 void TfMain::afficherStage(TStage stage) {
-    lierCadres();
     switch (stage) {
     case TStage::intro:
         afficherIntro();
