@@ -9,10 +9,32 @@
 #include "ui/listbox.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QRegularExpression>
 
 using namespace fabrique;
 using namespace menuoutils;
+
+namespace {
+
+// The name entry and the load list share a place in the Play panel: each is opaque and stops
+// clicks, so the one opened last covers the other.
+ui::Layout* sousPanneau(ui::Control* parent, const QString& nom) {
+    ui::Layout* l = disposition(parent, nom);
+    l->setPosition(QPointF(20, 125));
+    l->setSize(QSizeF(480, 240));
+    l->setVisible(false);
+    l->setHitTest(true);
+    l->setPaintHandler([](QPainter* p, const QRectF& r) { p->fillRect(r, kFondPanneau); });
+    return l;
+}
+
+void montrerDevant(ui::Control* partie) {
+    partie->setVisible(true);
+    partie->bringToFront();
+}
+
+} // namespace
 
 void TGameMenu::creerPanneauJouer() {
     layPlay = panneau(this, QStringLiteral("layPlay"), QStringLiteral("Play"), QSizeF(520, 380), &aniLayPlay,
@@ -31,10 +53,7 @@ void TGameMenu::creerPanneauJouer() {
 }
 
 void TGameMenu::creerSaisieNom(ui::Control* panneau) {
-    layPseudo = disposition(panneau, QStringLiteral("layPseudo"));
-    layPseudo->setPosition(QPointF(20, 125));
-    layPseudo->setSize(QSizeF(480, 240));
-    layPseudo->setVisible(false);
+    layPseudo = sousPanneau(panneau, QStringLiteral("layPseudo"));
     ui::Label* invite = texte(layPseudo, QStringLiteral("lblPseudo"), QStringLiteral("Enter your name :"),
                               QRectF(0, 10, 480, 30), 20);
     alignerTexte(invite, Qt::AlignCenter);
@@ -61,10 +80,7 @@ void TGameMenu::creerSaisieNom(ui::Control* panneau) {
 }
 
 void TGameMenu::creerChargement(ui::Control* panneau) {
-    layLoad = disposition(panneau, QStringLiteral("layLoad"));
-    layLoad->setPosition(QPointF(20, 125));
-    layLoad->setSize(QSizeF(480, 240));
-    layLoad->setVisible(false);
+    layLoad = sousPanneau(panneau, QStringLiteral("layLoad"));
     ui::Label* invite = texte(layLoad, QStringLiteral("lblLoad"), QStringLiteral("Select a save state"),
                               QRectF(0, 0, 480, 28), 18);
     alignerTexte(invite, Qt::AlignCenter);
@@ -94,7 +110,7 @@ void TGameMenu::btnQuitPlayClick() {
 void TGameMenu::btnNewGameClick() {
     cliquer();
     eteindreLueur(btnNewGame);
-    layPseudo->setVisible(true);
+    montrerDevant(layPseudo);
     ePseudo->setText(QString());
     ePseudo->takeFocus();
 }
@@ -112,7 +128,7 @@ void TGameMenu::btnAnnulerClick() {
 void TGameMenu::btnLoadGameClick() {
     cliquer();
     eteindreLueur(btnLoadGame);
-    layLoad->setVisible(true);
+    montrerDevant(layLoad);
     lblInfo->setText(QString());
     lbSaveStates->clear();
     const QDir dossier(getDossierSauvegardes());

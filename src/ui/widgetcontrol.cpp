@@ -17,6 +17,8 @@ WidgetControl::WidgetControl(Control* parent) : Control(parent) {}
 
 void WidgetControl::setWidget(QWidget* widget) {
     widget->setMinimumSize(1, 1);
+    // Only what the widget draws itself shows: no window background around it.
+    widget->setAttribute(Qt::WA_TranslucentBackground);
     widget->setStyleSheet(QString::fromLatin1(kStyle));
     m_widget = widget;
     m_proxy = new QGraphicsProxyWidget();
