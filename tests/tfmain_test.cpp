@@ -109,6 +109,10 @@ TEST_F(JeuTest, EachStageShowsItsScreenAndHidesThoseThatLeadToIt) {
 }
 
 TEST_F(JeuTest, MenuTakesTheChosenResolution) {
+    // The menu reads the options from HOME: keep the user's own settings out of it.
+    QTemporaryDir maison;
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", maison.path().toUtf8());
     TfMain& f = creer();
     f.afficherStage(TStage::menu);
     EXPECT_EQ(f.clientSize(), QSize(1920, 1080)) << "the options' layout value";
@@ -118,6 +122,7 @@ TEST_F(JeuTest, MenuTakesTheChosenResolution) {
     f.frmGameMenu->lblFullscreenValeur->setText("huge");
     f.afficherStage(TStage::menu);
     EXPECT_EQ(f.clientSize(), QSize(1366, 768)) << "an unreadable resolution keeps the size";
+    qputenv("HOME", home);
 }
 
 TEST_F(JeuTest, MapFitsTheZonesAndSetsThePadlocks) {
