@@ -482,10 +482,9 @@ private:
 
     // ---- Frames: zone choice on the world map and the shop ---------------------------------
 public:
-    bool aFreeze = false;
 
     // Connects the world map's zones and the shop's tiles and buttons to the handlers below;
-    // calling it again changes nothing.
+    // called once, when the frames are made.
     void lierCadres();
     // A zone of the map starts its first level (and remembers its bonus stage); locked zones do nothing.
     void frmMapimgForetClick();
