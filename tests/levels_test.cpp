@@ -161,9 +161,14 @@ std::optional<TNiveauTexte> niveauEmbarque(const char* nom) {
 // caught in time enters the zone's bonus stage: all of them ship, and the bonus stage flies.
 TEST(Levels, ZonesEnterShippedLevelsAndBonusStages) {
     zorvekInitEmbeddedResources();
-    const std::pair<const char*, const char*> zones[] = {
-        {"foretOuest", "bonusnes"}, {"village", "bonusms"}, {"jungle", "bonuspc"}};
-    for (const auto& [premier, bonus] : zones) {
+    struct Zone {
+        const char* premier;
+        const char* bonus;
+        const char* console; // shown when the stage is won
+    } const zones[] = {{"foretOuest", "bonusnes", "nesbonus.png"},
+                       {"village", "bonusms", "msbonus.png"},
+                       {"jungle", "bonuspc", "pcbonus.png"}};
+    for (const auto& [premier, bonus, console] : zones) {
         SCOPED_TRACE(premier);
         const std::optional<TNiveauTexte> niveau = niveauEmbarque(premier);
         ASSERT_TRUE(niveau);
@@ -176,5 +181,6 @@ TEST(Levels, ZonesEnterShippedLevelsAndBonusStages) {
         EXPECT_GT(vol->width, 0);         // gold items on the screen
         EXPECT_GT(vol->height, 0);        // gold items to catch
         EXPECT_GT(vol->attaqueHitBox, 0); // clouds
+        EXPECT_EQ(vol->tileImage, console);
     }
 }
