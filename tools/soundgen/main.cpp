@@ -15,9 +15,12 @@
 #include "wav.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <set>
+#include <thread>
 
 namespace fs = std::filesystem;
 using namespace soundgen;
@@ -73,35 +76,35 @@ std::vector<Source> findSources(const Options& o) {
     return out;
 }
 
-// Prints the measures; false when the sound breaks a limit.
-bool report(const Source& s, const Audio& a, Kind kind) {
+struct Outcome {
+    std::string line; // measures, when asked for
+    std::string error;
+    bool fine = true;
+};
+
+std::string reportLine(const Source& s, const Audio& a, Kind kind, bool& fine) {
     const Measures m = measure(a);
-    const auto faults = problems(m, kind);
-    std::printf("%-24s %6.2f s  peak %6.1f dBFS  rms %6.1f dBFS", s.name.c_str(), m.seconds, m.peakDb,
-                m.rmsDb);
-    if (kind == Kind::Loop)
-        std::printf("  seam %.4f (around %.4f)", m.seamJump, m.seamAround);
-    for (const std::string& f : faults)
-        std::printf("  ! %s", f.c_str());
-    std::printf("\n");
-    return faults.empty();
+    char text[160];
+    std::snprintf(text, sizeof text, "%-24s %6.2f s  peak %6.1f dBFS  rms %6.1f dBFS", s.name.c_str(),
+                  m.seconds, m.peakDb, m.rmsDb);
+    std::string line = text;
+    if (kind == Kind::Loop) {
+        std::snprintf(text, sizeof text, "  seam %.4f (around %.4f)", m.seamJump, m.seamAround);
+        line += text;
+    }
+    for (const std::string& f : problems(m, kind)) {
+        line += "  ! " + f;
+        fine = false;
+    }
+    return line;
 }
 
-int run(const Options& o) {
-    const auto sources = findSources(o);
-    fs::create_directories(o.out);
-    if (!o.plots.empty())
-        fs::create_directories(o.plots);
-    std::unique_ptr<Kit> kit;
-    bool fine = true;
-    for (const Source& s : sources) {
-        if (!o.only.empty() && !o.only.count(s.name))
-            continue;
+Outcome make(const Source& s, const Options& o, const Kit* kit) {
+    Outcome out;
+    try {
         Audio audio;
         Kind kind = Kind::Effect;
         if (s.music) {
-            if (!kit)
-                kit = std::make_unique<Kit>(Kit::load((fs::path(o.sources) / "drums.kit").string()));
             audio = renderScore(parseScore(s.path, kit->letters()), *kit, 44100);
             kind = audio.loops ? Kind::Loop : Kind::Once;
         } else {
@@ -111,7 +114,49 @@ int run(const Options& o) {
         if (!o.plots.empty())
             plotWaveform(audio, (fs::path(o.plots) / (s.name + ".png")).string());
         if (o.report)
-            fine = report(s, audio, kind) && fine;
+            out.line = reportLine(s, audio, kind, out.fine);
+    } catch (const std::exception& e) {
+        out.error = e.what();
+        out.fine = false;
+    }
+    return out;
+}
+
+// Sounds are independent, so they are made side by side; each one's bytes do not depend on that.
+std::vector<Outcome> makeAll(const std::vector<Source>& sources, const Options& o, const Kit* kit) {
+    std::vector<Outcome> outcomes(sources.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i; (i = next++) < sources.size();)
+            outcomes[i] = make(sources[i], o, kit);
+    };
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+    std::vector<std::thread> threads;
+    for (size_t t = 1; t < std::min(workers, sources.size()); ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    return outcomes;
+}
+
+int run(const Options& o) {
+    std::vector<Source> sources = findSources(o);
+    if (!o.only.empty())
+        std::erase_if(sources, [&](const Source& s) { return !o.only.count(s.name); });
+    fs::create_directories(o.out);
+    if (!o.plots.empty())
+        fs::create_directories(o.plots);
+    std::unique_ptr<Kit> kit;
+    if (std::any_of(sources.begin(), sources.end(), [](const Source& s) { return s.music; }))
+        kit = std::make_unique<Kit>(Kit::load((fs::path(o.sources) / "drums.kit").string()));
+    bool fine = true;
+    for (const Outcome& out : makeAll(sources, o, kit.get())) {
+        if (!out.line.empty())
+            std::printf("%s\n", out.line.c_str());
+        if (!out.error.empty())
+            std::fprintf(stderr, "soundgen: %s\n", out.error.c_str());
+        fine = fine && out.fine;
     }
     return fine ? 0 : 1;
 }

@@ -1,7 +1,9 @@
 #include "score.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <map>
+#include <set>
 
 namespace soundgen {
 
@@ -15,6 +17,7 @@ namespace {
 
 struct Pattern {
     std::map<int, std::vector<std::string>> voices; // by instrument
+    std::set<int> written;                          // voices given in this pattern, not inherited
     int length = 0;
 };
 
@@ -69,11 +72,8 @@ private:
         const std::string& word = line.words[0];
         if (word == "instrument") {
             instrument(line, where);
-        } else if (word == "pattern" && line.words.size() == 2) {
-            current_ = line.words[1];
-            if (patterns_.count(current_))
-                throw Error(where + ": pattern " + current_ + " again");
-            patterns_[current_];
+        } else if (word == "pattern") {
+            startPattern(line, where);
         } else if (word == "song") {
             current_.clear();
             for (size_t i = 1; i < line.words.size(); ++i)
@@ -125,16 +125,65 @@ private:
         score_.instruments.push_back(std::move(inst));
     }
 
+    // "pattern NAME" or "pattern NAME like OTHER": the second starts from OTHER's voices, and
+    // each voice it writes replaces the inherited one.
+    void startPattern(const Line& line, const std::string& where) {
+        const auto& w = line.words;
+        const bool like = w.size() == 4 && w[2] == "like";
+        if ((w.size() != 2 && !like) || patterns_.count(w[1]))
+            throw Error(where + ": expected \"pattern NAME [like OTHER]\", each name once");
+        current_ = w[1];
+        Pattern& p = patterns_[current_];
+        if (like) {
+            const auto other = patterns_.find(w[3]);
+            if (other == patterns_.end())
+                throw Error(where + ": no pattern " + w[3] + " before this one");
+            p.voices = other->second.voices;
+            measure(p, where);
+        }
+    }
+
     bool voiceLine(const Line& line, const std::string& where) {
         const int voice = find(line.words[0]);
         if (voice < 0 || current_.empty())
             return false;
-        auto& tokens = patterns_[current_].voices[voice];
+        Pattern& p = patterns_[current_];
+        auto& tokens = p.voices[voice];
+        if (p.written.insert(voice).second)
+            tokens.clear();
+        const size_t before = tokens.size();
         for (size_t i = 1; i < line.words.size(); ++i)
-            if (line.words[i] != "|")
-                tokens.push_back(line.words[i]);
-        measure(patterns_[current_], where);
+            expand(line.words[i], tokens, where);
+        for (size_t i = before; i < tokens.size(); ++i)
+            check(voice, tokens[i], where);
+        measure(p, where);
         return true;
+    }
+
+    // Reads a token as the song will, so that a mistake names the line it is on.
+    void check(int voice, const std::string& token, const std::string& where) const {
+        if (token == "-" || token == ".")
+            return;
+        Event scratch;
+        if (score_.instruments[voice].kit)
+            hits(token, where);
+        else
+            note(scratch, token, 0, where);
+    }
+
+    // "|" only guides the eye; "X*N" is X written N times.
+    static void expand(const std::string& word, std::vector<std::string>& tokens, const std::string& where) {
+        if (word == "|")
+            return;
+        const auto star = word.rfind('*');
+        if (star == std::string::npos) {
+            tokens.push_back(word);
+            return;
+        }
+        const int count = std::atoi(word.c_str() + star + 1);
+        if (star == 0 || count < 1 || count > 256)
+            throw Error(where + ": bad repeat \"" + word + "\"");
+        tokens.insert(tokens.end(), static_cast<size_t>(count), word.substr(0, star));
     }
 
     // The voices of a pattern must come out the same length; that is checked when the song uses it,
@@ -199,7 +248,7 @@ private:
         score_.events.push_back(std::move(ev));
     }
 
-    void note(Event& ev, std::string token, int transpose, const std::string& where) {
+    static void note(Event& ev, std::string token, int transpose, const std::string& where) {
         if (token.back() == '!' || token.back() == '?') {
             ev.velocity = token.back() == '!' ? 1.35 : 0.55;
             token.pop_back();

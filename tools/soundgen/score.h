@@ -9,7 +9,8 @@
 //   lowpass 9000          brightness of the whole mix, Hz
 //   instrument NAME WAVE key=value...   a layer (synth.h) plus echo= arp= gate=
 //   instrument NAME kit gain= pan= echo=   drums, letters of the kit file
-//   pattern NAME          then lines "NAME tokens...", "|" only guides the eye
+//   pattern NAME          then lines "NAME tokens...", "|" only guides the eye, "X*4" is X X X X
+//   pattern NAME like P   starts from P's voices; each voice written here replaces P's
 //   song A A B+2 C*2      patterns in order, +N/-N transposes, *N repeats
 //
 // Tokens: "C4" "F#3" "Bb2" a note, "C4:maj" a chord (arpeggiated when the instrument has arp=),

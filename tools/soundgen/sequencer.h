@@ -10,7 +10,7 @@
 namespace soundgen {
 
 // RMS level of every music track, dBFS; peaks stay below musicCeilingDb.
-inline constexpr double musicRmsDb = -17.0;
+inline constexpr double musicRmsDb = -18.0;
 inline constexpr double musicCeilingDb = -1.5;
 
 // A looping score lasts exactly its song and wraps what rings past the end onto its start; a score
