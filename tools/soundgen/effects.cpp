@@ -16,17 +16,18 @@ Effect parseEffect(const std::string& path) {
             e.layers.push_back(parseLayer(line.words[1], p, where));
             p.finish();
         } else if (word == "rate" && oneValue) {
-            e.rate = std::stoi(line.words[1]);
+            e.rate = static_cast<int>(number(line.words[1], where));
         } else if (word == "peak" && oneValue) {
-            e.peakDb = std::stod(line.words[1]);
+            e.peakDb = number(line.words[1], where);
         } else if (word == "length" && oneValue) {
-            e.length = std::stod(line.words[1]);
+            e.length = number(line.words[1], where);
         } else {
             throw Error(where + ": cannot read \"" + word + "\"");
         }
     }
-    if (e.layers.empty() || e.rate < 8000 || e.rate > 96000)
-        throw Error(path + ": an effect needs layers and a sane rate");
+    if (e.layers.empty() || e.rate < 8000 || e.rate > 96000 || e.peakDb > -1 || e.length > 10)
+        throw Error(path + ": an effect needs layers, a rate of 8000-96000, a peak below -1 dBFS and "
+                           "at most 10 s");
     return e;
 }
 

@@ -1,6 +1,7 @@
 #include "score.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -40,17 +41,32 @@ SongEntry songEntry(const std::string& word, const std::string& where) {
     SongEntry e{word, 0, 1, where};
     const auto star = word.find('*');
     if (star != std::string::npos) {
-        e.repeat = std::stoi(word.substr(star + 1));
+        e.repeat = static_cast<int>(number(word.substr(star + 1), where));
         e.pattern = word.substr(0, star);
     }
     const auto sign = e.pattern.find_first_of("+-");
     if (sign != std::string::npos) {
-        e.transpose = std::stoi(e.pattern.substr(sign));
+        e.transpose = static_cast<int>(number(e.pattern.substr(sign), where));
         e.pattern.erase(sign);
     }
-    if (e.pattern.empty() || e.repeat < 1)
+    if (e.pattern.empty() || e.repeat < 1 || e.repeat > 64 || std::abs(e.transpose) > 24)
         throw Error(where + ": bad song entry \"" + word + "\"");
     return e;
+}
+
+bool isDirective(const std::string& word) {
+    static const std::set<std::string> words = {"tempo", "steps",   "swing",      "loop",    "tail",
+                                                "echo",  "lowpass", "instrument", "pattern", "song"};
+    return words.count(word) > 0;
+}
+
+// Settings that would make no music, or an echo that never dies, are mistakes.
+void checkSettings(const Score& s, const std::string& path) {
+    if (s.tempo < 20 || s.tempo > 400 || s.stepsPerBeat < 1 || s.stepsPerBeat > 16 || s.swing < 0 ||
+        s.swing >= 0.5 || s.tail < 0 || s.tail > 10 || s.echoBeats <= 0 || s.echoFeedback < 0 ||
+        s.echoFeedback > 0.9 || s.lowpass < 200)
+        throw Error(path + ": a setting is out of range (tempo 20-400, steps 1-16, swing 0-0.5, tail 0-10 s, "
+                           "echo feedback 0-0.9, lowpass from 200 Hz)");
 }
 
 class Parser {
@@ -62,6 +78,7 @@ public:
             read(line, path_ + ":" + std::to_string(line.number));
         if (song_.empty())
             throw Error(path_ + ": no song");
+        checkSettings(score_, path_);
         for (const SongEntry& e : song_)
             append(e);
         return std::move(score_);
@@ -78,14 +95,18 @@ private:
             current_.clear();
             for (size_t i = 1; i < line.words.size(); ++i)
                 song_.push_back(songEntry(line.words[i], where));
-        } else if (!setting(line) && !voiceLine(line, where)) {
+        } else if (!setting(line, where) && !voiceLine(line, where)) {
             throw Error(where + ": cannot read \"" + word + "\"");
         }
     }
 
-    bool setting(const Line& line) {
+    bool setting(const Line& line, const std::string& where) {
         const auto& w = line.words;
-        const auto value = [&](size_t i) { return std::stod(w.at(i)); };
+        const auto value = [&](size_t i) {
+            if (i >= w.size())
+                throw Error(where + ": " + w[0] + " lacks a value");
+            return number(w[i], where);
+        };
         if (w[0] == "tempo")
             score_.tempo = value(1);
         else if (w[0] == "steps")
@@ -93,7 +114,7 @@ private:
         else if (w[0] == "swing")
             score_.swing = value(1);
         else if (w[0] == "loop")
-            score_.loop = w.at(1) == "on";
+            score_.loop = w.size() == 2 && w[1] == "on";
         else if (w[0] == "tail")
             score_.tail = value(1);
         else if (w[0] == "echo")
@@ -106,8 +127,8 @@ private:
     }
 
     void instrument(const Line& line, const std::string& where) {
-        if (line.words.size() < 3 || find(line.words[1]) >= 0)
-            throw Error(where + ": instrument NAME WAVE key=value..., each name once");
+        if (line.words.size() < 3 || find(line.words[1]) >= 0 || isDirective(line.words[1]))
+            throw Error(where + ": instrument NAME WAVE key=value..., each name once, not a setting's name");
         Instrument inst;
         inst.name = line.words[1];
         inst.kit = line.words[2] == "kit";
@@ -295,13 +316,7 @@ private:
 } // namespace
 
 Score parseScore(const std::string& path, const std::string& kitLetters) {
-    try {
-        return Parser(path, kitLetters).parse();
-    } catch (const std::invalid_argument&) {
-        throw Error(path + ": a number is missing or malformed");
-    } catch (const std::out_of_range&) {
-        throw Error(path + ": a setting lacks a value");
-    }
+    return Parser(path, kitLetters).parse();
 }
 
 } // namespace soundgen

@@ -50,6 +50,14 @@ double midiFrequency(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
 }
 
+double number(const std::string& text, const std::string& where) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(v))
+        throw Error(where + ": expected a number, got \"" + text + "\"");
+    return v;
+}
+
 Params::Params(const std::vector<std::string>& words, size_t first, std::string where)
     : where_(std::move(where)) {
     for (size_t i = first; i < words.size(); ++i) {
@@ -60,20 +68,12 @@ Params::Params(const std::vector<std::string>& words, size_t first, std::string 
     }
 }
 
-double Params::parse(const std::string& key, const std::string& text) const {
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !std::isfinite(v))
-        throw Error(where_ + ": " + key + " wants a number, got \"" + text + "\"");
-    return v;
-}
-
 double Params::number(const std::string& key, double fallback) {
     const auto it = values_.find(key);
     if (it == values_.end())
         return fallback;
     used_.insert(key);
-    return parse(key, it->second);
+    return soundgen::number(it->second, where_ + ": " + key);
 }
 
 double Params::frequency(const std::string& key, double fallback) {
@@ -82,7 +82,7 @@ double Params::frequency(const std::string& key, double fallback) {
         return fallback;
     used_.insert(key);
     const int note = noteNumber(it->second);
-    return note >= 0 ? midiFrequency(note) : parse(key, it->second);
+    return note >= 0 ? midiFrequency(note) : soundgen::number(it->second, where_ + ": " + key);
 }
 
 std::pair<double, double> Params::pair(const std::string& key, std::pair<double, double> fallback) {
@@ -93,7 +93,8 @@ std::pair<double, double> Params::pair(const std::string& key, std::pair<double,
     const auto colon = it->second.find(':');
     if (colon == std::string::npos)
         throw Error(where_ + ": " + key + " wants a:b, got \"" + it->second + "\"");
-    return {parse(key, it->second.substr(0, colon)), parse(key, it->second.substr(colon + 1))};
+    return {soundgen::number(it->second.substr(0, colon), where_ + ": " + key),
+            soundgen::number(it->second.substr(colon + 1), where_ + ": " + key)};
 }
 
 std::vector<double> Params::list(const std::string& key) {
@@ -104,7 +105,7 @@ std::vector<double> Params::list(const std::string& key) {
     std::vector<double> out;
     std::istringstream items(it->second);
     for (std::string item; std::getline(items, item, ',');)
-        out.push_back(parse(key, item));
+        out.push_back(soundgen::number(item, where_ + ": " + key));
     return out;
 }
 

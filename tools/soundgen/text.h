@@ -28,6 +28,8 @@ std::vector<Line> readLines(const std::string& path);
 
 // MIDI note number of a name such as "A4" (69), "C#5" or "Bb2"; -1 when the word is not a note.
 int noteNumber(const std::string& name);
+// A finite number, or an Error naming `where`.
+double number(const std::string& text, const std::string& where);
 double midiFrequency(double note); // Hz, A4 = 440
 
 // The key=value words of a line from `first` on.
@@ -47,8 +49,6 @@ public:
     void finish() const;
 
 private:
-    double parse(const std::string& key, const std::string& text) const;
-
     std::map<std::string, std::string> values_;
     std::set<std::string> used_;
     std::string where_;
