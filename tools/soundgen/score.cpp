@@ -20,6 +20,7 @@ struct Pattern {
     std::map<int, std::vector<std::string>> voices; // by instrument
     std::set<int> written;                          // voices given in this pattern, not inherited
     int length = 0;
+    std::string lastLine; // where a mismatch in length is reported
 };
 
 struct SongEntry {
@@ -209,12 +210,12 @@ private:
 
     // The voices of a pattern must come out the same length; that is checked when the song uses it,
     // naming the pattern's last line.
-    void measure(Pattern& p, const std::string& where) {
+    static void measure(Pattern& p, const std::string& where) {
         int longest = 0;
         for (const auto& [voice, tokens] : p.voices)
             longest = std::max(longest, static_cast<int>(tokens.size()));
         p.length = longest;
-        lengthWhere_[current_] = where;
+        p.lastLine = where;
     }
 
     int find(const std::string& name) const {
@@ -232,9 +233,9 @@ private:
         open_.resize(score_.instruments.size(), -1);
         for (const auto& [voice, tokens] : p.voices)
             if (static_cast<int>(tokens.size()) != p.length)
-                throw Error(lengthWhere_[e.pattern] + ": in pattern " + e.pattern + ", " +
-                            score_.instruments[voice].name + " has " + std::to_string(tokens.size()) +
-                            " steps, not " + std::to_string(p.length));
+                throw Error(p.lastLine + ": in pattern " + e.pattern + ", " + score_.instruments[voice].name +
+                            " has " + std::to_string(tokens.size()) + " steps, not " +
+                            std::to_string(p.length));
         for (int r = 0; r < e.repeat; ++r) {
             for (size_t v = 0; v < score_.instruments.size(); ++v) {
                 const auto voice = p.voices.find(static_cast<int>(v));
@@ -287,6 +288,8 @@ private:
             throw Error(where + ": not a note: \"" + token + "\"");
         for (const int offset : shape)
             ev.notes.push_back(root + transpose + offset);
+        if (ev.notes.front() < 12 || ev.notes.back() > 120)
+            throw Error(where + ": \"" + token + "\" transposed leaves the range C0-C9");
     }
 
     std::vector<Hit> hits(const std::string& token, const std::string& where) const {
@@ -308,7 +311,6 @@ private:
     const std::string rest_ = ".";
     Score score_;
     std::map<std::string, Pattern> patterns_;
-    std::map<std::string, std::string> lengthWhere_;
     std::vector<SongEntry> song_;
     std::vector<int> open_; // the event a "-" extends, by voice; -1 none
 };

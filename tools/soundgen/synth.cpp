@@ -201,8 +201,9 @@ Layer parseLayer(const std::string& wave, Params& p, const std::string& where) {
     l.env.decay = p.number("decay", l.env.decay);
     l.env.sustain = std::clamp(p.number("sustain", l.env.sustain), 0.0, 1.0);
     l.env.release = std::max(0.005, p.number("release", l.env.release));
-    if (l.freq <= 0 || l.dur <= 0 || l.duty <= 0 || l.duty >= 1)
-        throw Error(where + ": freq, dur and duty must be positive (duty below 1)");
+    if (l.freq <= 0 || l.dur <= 0 || l.dur > 60 || l.duty <= 0 || l.duty >= 1 || l.dutyTo >= 1 ||
+        l.stepTime <= 0)
+        throw Error(where + ": freq, dur (up to 60 s), step and duty must be positive, duty below 1");
     return l;
 }
 
