@@ -29,6 +29,7 @@ class FillRGBEffect;
 class ShadowEffect;
 } // namespace ui
 
+class QPainter;
 class TVXRTimeline;
 class TScrolling;
 class TMeteo;
@@ -53,6 +54,10 @@ enum class TStage { intro, menu, map, jeu, history, howToPlay };
 
 // Date-time values are counted in days, as the game's clock arithmetic expects.
 using TDateTime = double;
+
+// What the collision test met last (platform, bonus, special object, blocking decor, enemy);
+// shared by the play collision test and the bonus stage's.
+enum class TCollisionAvec { pasDeCollision, avecPlateforme, avecDecor, avecEnnemi, avecSpecial, avecBonus };
 
 // The main window: every component of the game and all game state, in plain fields.
 // Components are owned by the control tree (Qt parents); the window owns the bitmaps,
@@ -445,4 +450,57 @@ private:
 
     bool montre_ = false;
     bool detruit_ = false;
+
+    // ---- Play: enemy contact and sword combat, special objects, pause, bonus stage, weather ----
+public:
+    // Connects the timers, transitions, pause-menu icons, bonus-stage animations and the weather
+    // layer's paint to the handlers below; calling it again changes nothing.
+    void lierActionsJeu();
+
+    // The enemy step of the collision test: the player at p (whole level pixels) against the enemies
+    // of the plane the player is on. Returns avecEnnemi when an enemy hurt the player, else resultat.
+    TCollisionAvec testerCollisionsEnnemis(QPoint p, TCollisionAvec resultat);
+    void tInvincibleTimer(QObject* Sender);
+    void tEnnemiToucheTimer(QObject* Sender);
+    void aniExplosionFinish(ui::Animation* Sender);
+
+    // Carries out the action text (tag text) of recInfoSpecial: shop, teleport, level or map exit.
+    void executerActionSpecial();
+    void aniPixelFinish(ui::Animation* Sender);
+    void aniPixel2Finish(ui::Animation* Sender);
+    void aniGotoFinish(ui::Animation* Sender);
+    // champs: "goto", column, row, plane; the numbers are read strictly, a bad text changes nothing.
+    void teleporterJoueur(const QStringList& champs);
+
+    // Toggles the pause; avecImage shows or hides the pause picture with it.
+    void basculerPause(bool avecImage);
+    void imgMusicsClick();
+    void imgSoundClick();
+    void imgJoypadClick();
+    void imgFPSClick();
+
+    // Bonus stage: set-ups (gold items, then clouds), the opening, one tick of each mover, the
+    // end test and the result panel's "Ok". Speeds in pixels per tick.
+    void initialiserBonusOr();
+    void initialiserNuages();
+    void aniReadyFinish(ui::Animation* Sender);
+    void aniGoFinish(ui::Animation* Sender);
+    void deplacerBonusOr();
+    void deplacerNuages();
+    void deplacerJoueurBonusDroite();
+    void deplacerJoueurBonusGauche();
+    void deplacerJoueurBonusHaut();
+    void deplacerJoueurBonusBas();
+    bool estFinBonus();
+    TCollisionAvec testerCollisionsBonus();
+    void btnPlayClick(QObject* Sender);
+
+    // Weather: replace flocons with rain (800 drops) or snow (250 flakes) over the play area.
+    void creerPluie();
+    void creerNeige();
+    void layMeteoPaint(QObject* Sender, QPainter* c, const QRectF& area);
+    void deplacerMeteo();
+
+private:
+    bool actionsJeuLiees_ = false;
 };
