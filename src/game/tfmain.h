@@ -55,9 +55,11 @@ enum class TStage { intro, menu, map, jeu, history, howToPlay };
 // Date-time values are counted in days, as the game's clock arithmetic expects.
 using TDateTime = double;
 
-// What the collision test met last (platform, bonus, special object, blocking decor, enemy);
-// shared by the play collision test and the bonus stage's.
+// ---- Play: tick, movement, collisions, camera, planes, level start and lives ------------
+// What the collision test met last, in the order the tests run.
 enum class TCollisionAvec { pasDeCollision, avecPlateforme, avecDecor, avecEnnemi, avecSpecial, avecBonus };
+// The axes along which the parallax layers move.
+enum class TAxes { x, y, all };
 
 // The main window: every component of the game and all game state, in plain fields.
 // Components are owned by the control tree (Qt parents); the window owns the bitmaps,
@@ -112,6 +114,92 @@ public:
     void CreerAnimation(const QString& animation, ui::Image* parent, bool ennemi, bool aleatoire);
     // Finish event of an enemy's movement: the enemy faces the other way and runs the pass back.
     void DeplacerEnnemiFinish(ui::Animation* Sender);
+
+    // ---- Play: tick, movement, collisions, camera, planes, level start and lives ---------
+    // Game tick: one fixed step every 16 ms of the scheduler; speeds are level pixels per step.
+    void tGameloopTimer();
+    void executerBoucleJeu();
+    void entretenirMusique();
+    void centrerNuit();
+    // One painted frame while the play area shows; tFPSTimer shows and resets the count each second.
+    void FormPaint();
+    void tFPSTimer();
+    // The bonus stage's step, and its end (time up or a cloud touched).
+    void executerBoucleBonus();
+    void terminerBonus();
+
+    // Level entry (declared above): allerAuNiveau(nom, colonne, ligne, plan), "map" returns to the map.
+    // The saved-game writer belongs to the menus; declared here until theirs is merged.
+    void sauvegarderPartie(const QString& nomJoueur);
+
+    // Movement step and collision test, against the plane the hero is on.
+    void deplacerJoueur();
+    TCollisionAvec testerCollisions();
+    void aniParticuleBonusFinish(ui::Animation* Sender);
+    void aniParticuleBonusProcess(ui::Animation* Sender);
+
+    // Keyboard: key events only set and clear held flags; gererTouches acts on them once per step.
+    void FormKeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+    void FormKeyUp(int& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+    void gererTouches();
+    void avancer();
+    void reculer();
+    void sauter();
+    void orienterSaut();
+    void animerHaut();
+    void accroupir();
+    void gererAction();
+    void stopperMouvement(bool droite);
+    void relacherHautBas();
+    void autoriserCourse();
+    void gererRelacheCourse();
+    void initialiserTouches(bool initierAction);
+    void setAnimationPrecedente();
+    // The hero's position in the level, each axis rounded half to even.
+    QPoint getPositionJoueur() const;
+    void animerPoussiereSaut();
+    void aniPoussiereFinish(ui::Animation* Sender);
+    void tPeutCourirTimer();
+    void tCourtTimer();
+    void tJoypadTimer();
+    void lireJoypad();
+
+    // Camera, parallax and planes. The hero stays put on screen; the level layers move instead.
+    void calculerBornes();
+    void deplacerNiveaux();
+    void deplacementNormal();
+    void deplacementBornerX();
+    void deplacementBornerY();
+    void deplacementBornerHautBas();
+    void deplacementBornerHautBasEtGaucheDroite();
+    void deplacerScrollings(TAxes axe, float vitesseX, float vitesseYScolling, bool deplacementPlateforme);
+    void mettreScrollingPremierPlan();
+    void gererAnimations();
+    bool Niveau2Possible() const;
+    void passerSurPlan2();
+    void passerSurPlan1();
+    void placerSurPlan2();
+    void placerSurPlan1();
+    void aniBasculePlan2Process(ui::Animation* Sender);
+    void aniBasculePlan2Finish(ui::Animation* Sender);
+    void aniBasculePlan1Process(ui::Animation* Sender);
+    void aniBasculePlan1Finish(ui::Animation* Sender);
+    void aniZoomProcess(ui::Animation* Sender);
+    void FormResize();
+
+    // Level start, lives and game over. plan 1 is the front plane, any other value the back plane;
+    // initX and initY are a start tile, both -1 for the level's own start position.
+    void initialiserNiveau(bool complet, int initX, int initY, int plan);
+    bool estFinDeJeu();
+    void aniPlayerFinish(ui::Animation* Sender);
+    void terminerPartie();
+    void arreterJeu();
+    void ajouterHighScore();
+    void libererPlateformeTombe();
+    // The level's wall clock, in days; the window's scheduler clock in play and in tests.
+    TDateTime maintenant() const;
+    // Remaining level time as "nn:ss".
+    static QString formaterChrono(TDateTime temps);
 
     // ---- Components of the play area -------------------------------------------------
     ui::Layout* layZoneJeu = nullptr;
