@@ -590,5 +590,20 @@ public:
     void deplacerMeteo();
 
 private:
+    void frapperEnnemi(ui::Image* ennemi);
+    void vaincreEnnemi(ui::Image* ennemi);
+    void reactionEnnemi(ui::Image* ennemi, float pv);
+    TCollisionAvec toucherEnnemi(ui::Image* ennemi, TCollisionAvec resultat);
+    // Frees an enemy image, taking back first what play lent it.
+    void libererEnnemi(ui::Image* ennemi);
+    void quitterPourNiveau();
+    void ouvrirBoutiqueSpeciale(const QString& texteAction);
+    void placerVueTeleport();
+    ui::Image* creerBonusOr();
+    ui::Image* creerNuage();
+    void placerADroite(ui::Image* image, int ecart);
+    void libererImagesBonus();
+
     bool actionsJeuLiees_ = false;
+    QString actionSpeciale_; // the action text being carried out
 };

@@ -26,6 +26,7 @@ TfMain::TfMain() {
     setClientSize(kLargeurClient, kHauteurClient);
     creerComposants();
     FormCreate();
+    lierActionsJeu();
 }
 
 TfMain::~TfMain() {
