@@ -60,6 +60,9 @@ using TDateTime = double;
 enum class TCollisionAvec { pasDeCollision, avecPlateforme, avecDecor, avecEnnemi, avecSpecial, avecBonus };
 // The axes along which the parallax layers move.
 enum class TAxes { x, y, all };
+// A Qt key (Qt::Key) as the platform's virtual key code that key bindings store (arrows 37 to 40,
+// Escape 27, Enter 13, Shift 16, Control 17, Space and A to Z as their ASCII codes); 0 for others.
+int codeToucheVirtuel(int cleQt);
 
 // The main window: every component of the game and all game state, in plain fields.
 // Components are owned by the control tree (Qt parents); the window owns the bitmaps,
@@ -116,6 +119,9 @@ public:
     void DeplacerEnnemiFinish(ui::Animation* Sender);
 
     // ---- Play: tick, movement, collisions, camera, planes, level start and lives ---------
+    // Connects the tick, run and frame-rate timers, the hero's and the planes' animations, the keys,
+    // the window's paint and resize to the handlers below. Called once, when the window is made.
+    void brancherJeu();
     // Game tick: one fixed step every 16 ms of the scheduler; speeds are level pixels per step.
     void tGameloopTimer();
     void executerBoucleJeu();
@@ -125,10 +131,22 @@ public:
     void FormPaint();
     void tFPSTimer();
     // The bonus stage's step, and its end (time up or a cloud touched).
+    void executerBoucleNormale();
     void executerBoucleBonus();
     void terminerBonus();
+    // Sets the won flag of the bonus stage named by nomNiveauBonus.
+    void gagnerBonus();
+    // The clock label's step in a normal level, and its red blinking.
+    void avancerChrono();
+    void clignoterChrono();
+    // maxTime - tempsEcoule - (now - heureDebut), in days; negative once the time is up.
+    TDateTime tempsRestant() const;
 
     // Level entry (declared above): allerAuNiveau(nom, colonne, ligne, plan), "map" returns to the map.
+    void retournerCarte();
+    // Music, tick and level stopped and cleared; quitterVersCarte then shows the world map.
+    void arreterNiveau();
+    void quitterVersCarte();
     // The saved-game writer belongs to the menus; declared here until theirs is merged.
     void sauvegarderPartie(const QString& nomJoueur);
 
@@ -137,6 +155,16 @@ public:
     TCollisionAvec testerCollisions();
     void aniParticuleBonusFinish(ui::Animation* Sender);
     void aniParticuleBonusProcess(ui::Animation* Sender);
+    // The steps of the collision test; p is the hero's position in whole pixels. Each returns
+    // whether its kind took effect.
+    void porterParPlateforme(ui::Image* q);
+    void faireTomberPlateforme(ui::Image* q);
+    void suivrePlateforme(ui::Image* q, const QString& propriete);
+    bool ramasserBonus(QPoint p);
+    void mangerNourriture(int points);
+    bool toucherSpecial(QPoint p);
+    void afficherMessageSpecial(QPoint p, const ui::Image* s);
+    bool toucherDecorBloquant(QPoint p);
 
     // Keyboard: key events only set and clear held flags; gererTouches acts on them once per step.
     void FormKeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
@@ -155,6 +183,8 @@ public:
     void gererRelacheCourse();
     void initialiserTouches(bool initierAction);
     void setAnimationPrecedente();
+    // The hero's sprite animation shows this sheet of that many frames.
+    void poserFeuille(const QPixmap& feuille, int images);
     // The hero's position in the level, each axis rounded half to even.
     QPoint getPositionJoueur() const;
     void animerPoussiereSaut();
@@ -172,6 +202,10 @@ public:
     void deplacementBornerY();
     void deplacementBornerHautBas();
     void deplacementBornerHautBasEtGaucheDroite();
+    float deplacementVertical() const;
+    // Both planes and the front decor, which move together (the back plane demiTile higher).
+    void placerPlansX(double x);
+    void placerPlansY(double y);
     void deplacerScrollings(TAxes axe, float vitesseX, float vitesseYScolling, bool deplacementPlateforme);
     void mettreScrollingPremierPlan();
     void gererAnimations();
@@ -180,6 +214,10 @@ public:
     void passerSurPlan1();
     void placerSurPlan2();
     void placerSurPlan1();
+    // The move itself: avecSaut for a jump, without one for a teleport.
+    void changerPlan(bool versPlan2, bool avecSaut);
+    // The night mask, the foreground parallax layers and the HUD over the planes, in that order.
+    void mettreIHMDevant();
     void aniBasculePlan2Process(ui::Animation* Sender);
     void aniBasculePlan2Finish(ui::Animation* Sender);
     void aniBasculePlan1Process(ui::Animation* Sender);
@@ -190,7 +228,18 @@ public:
     // Level start, lives and game over. plan 1 is the front plane, any other value the back plane;
     // initX and initY are a start tile, both -1 for the level's own start position.
     void initialiserNiveau(bool complet, int initX, int initY, int plan);
+    // Its steps, in the order it runs them.
+    void placerNuit();
+    void preparerJoueur();
+    void choisirPlanDepart(int plan);
+    void placerAuDepart(int initX, int initY);
+    void commencerNiveau(bool caseDonnee);
+    void ajusterZoneJeu();
+    void rangerIHM();
+    void placerScrollingsAuDepart();
+    void lancerNiveau();
     bool estFinDeJeu();
+    void mourir();
     void aniPlayerFinish(ui::Animation* Sender);
     void terminerPartie();
     void arreterJeu();
