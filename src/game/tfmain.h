@@ -646,7 +646,6 @@ private:
     // Frees an enemy image, taking back first what play lent it.
     void libererEnnemi(ui::Image* ennemi);
     void quitterPourNiveau();
-    void ouvrirBoutiqueSpeciale(const QString& texteAction);
     void placerVueTeleport();
     ui::Image* creerBonusOr();
     ui::Image* creerNuage();

@@ -28,7 +28,6 @@ TfMain::TfMain() {
     brancherJeu();
     lierActionsJeu();
     FormCreate();
-    lierActionsJeu();
 }
 
 TfMain::~TfMain() {

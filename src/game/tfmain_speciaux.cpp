@@ -2,7 +2,6 @@
 // map behind a pixelate transition, teleports inside the level, or opens a shop over the paused game.
 #include "game/tfmain.h"
 
-#include "screens/tfstore.h"
 #include "ui/bitmaplistanimation.h"
 #include "ui/effect.h"
 #include "ui/floatanimation.h"
@@ -40,6 +39,8 @@ void TfMain::lierActionsJeu() {
     aniReady->setOnFinish([this](ui::Animation* a) { aniReadyFinish(a); });
     aniGo->setOnFinish([this](ui::Animation* a) { aniGoFinish(a); });
     connect(btnPlay, &ui::Control::clicked, this, [this] { btnPlayClick(btnPlay); });
+    // The shop's way out resumes the game it paused.
+    connect(this, &TfMain::boutiqueQuittee, this, [this] { basculerPause(false); });
     layMeteo->setPaintHandler([this](QPainter* c, const QRectF& zone) { layMeteoPaint(layMeteo, c, zone); });
 }
 
@@ -51,7 +52,7 @@ void TfMain::executerActionSpecial() {
         PixelateEffect->setEnabled(false);
         recWaiting->setVisible(false);
         basculerPause(false);
-        ouvrirBoutiqueSpeciale(t);
+        ouvrirBoutique(t);
         initialiserTouches(true);
     } else if (minuscule.startsWith(QLatin1String("goto:"))) {
         aniGoto->start();
@@ -129,10 +130,4 @@ void TfMain::placerVueTeleport() {
     }
     layNiveau2->setY(layNiveau->y() - demiTile);
     recDecorDevant->setY(layNiveau->y());
-}
-
-void TfMain::ouvrirBoutiqueSpeciale(const QString& /*texteAction*/) {
-    frmStore->setAlign(ui::Align::Center);
-    frmStore->setVisible(true);
-    frmStore->bringToFront();
 }
