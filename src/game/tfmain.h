@@ -639,5 +639,50 @@ public:
     void deplacerMeteo();
 
 private:
+    void frapperEnnemi(ui::Image* ennemi);
+    void vaincreEnnemi(ui::Image* ennemi);
+    void reactionEnnemi(ui::Image* ennemi, float pv);
+    TCollisionAvec toucherEnnemi(ui::Image* ennemi, TCollisionAvec resultat);
+    // Frees an enemy image, taking back first what play lent it.
+    void libererEnnemi(ui::Image* ennemi);
+    void quitterPourNiveau();
+    void placerVueTeleport();
+    ui::Image* creerBonusOr();
+    ui::Image* creerNuage();
+    void placerADroite(ui::Image* image, int ecart);
+    void libererImagesBonus();
+
     bool actionsJeuLiees_ = false;
+    QString actionSpeciale_; // the action text being carried out
+
+    // ---- Frames: zone choice on the world map and the shop ---------------------------------
+public:
+    bool aFreeze = false;
+
+    // Connects the world map's zones and the shop's tiles and buttons to the handlers below;
+    // calling it again changes nothing.
+    void lierCadres();
+    // A zone of the map starts its first level (and remembers its bonus stage); locked zones do nothing.
+    void frmMapimgForetClick();
+    void frmMapimgVillageClick();
+    void frmMapimgJungleClick();
+    // Fills the shop from a special object's action text "store:" title ":" message lines
+    // separated by "|", un-greys what the player's purchases allow, and shows it centred in front.
+    // The caller has paused the game; Exit emits boutiqueQuittee so that it resumes it.
+    void ouvrirBoutique(const QString& texteAction);
+    // Shows the confirmation for an article key ("sword1" ... "meat"); an unknown key does nothing.
+    void preparerAchat(const QString& article);
+    // Pays for the pending article and applies it; without enough diamonds it does nothing.
+    void frmStorebtnBuyClick();
+    // Hides the shop (a pending confirmation stays) and emits boutiqueQuittee.
+    void frmStorebtnForgeBackClick();
+
+signals:
+    // The shop's Exit: the game is to resume (the pause toggles without the pause picture).
+    void boutiqueQuittee();
+
+private:
+    void choisirZone(const QString& premierNiveau, const QString& zone, const QString& bonus);
+    void appliquerAchat(const QString& article);
+    bool cadresLies_ = false;
 };

@@ -44,6 +44,7 @@ void arreterMenu(TGameMenu* menu) {
 } // namespace
 
 void TfMain::afficherStage(TStage stage) {
+    lierCadres();
     switch (stage) {
     case TStage::intro:
         afficherIntro();
@@ -180,8 +181,10 @@ void TfMain::afficherHistoire() {
     chargerSon(frmGameHistory->mpClic, QString::fromLatin1(nomsSons::clic));
     frmGameHistory->musiques = frmGameMenu->musics;
     frmGameHistory->sons = frmGameMenu->sounds;
-    frmGameHistory->initialiser();
+    // Shown first: a hidden frame is not laid out, and the story places the hero and the thief
+    // from where the ring stands in the current window.
     frmGameHistory->setVisible(true);
+    frmGameHistory->initialiser();
     frmGameHistory->bringToFront();
 }
 

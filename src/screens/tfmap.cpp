@@ -1,6 +1,7 @@
 #include "screens/tfmap.h"
 
 #include "game/fabrique.h"
+#include "screens/habillage.h"
 #include "ui/floatanimation.h"
 #include "ui/image.h"
 
@@ -10,8 +11,9 @@ TfMap::TfMap(ui::Control* parent) : ui::Layout(parent) {
     setName(QStringLiteral("frmMap"));
     setAlign(ui::Align::Client);
     iMap = image(this, QStringLiteral("iMap"), QSizeF(), QStringLiteral("map-background.png"));
-    iMap->setAlign(ui::Align::Client);
+    iMap->setAlign(ui::Align::Contents);
     iMap->setWrapMode(ui::WrapMode::Stretch);
+    iMap->setHitTest(false);
 
     Zone z = creerZone(QStringLiteral("Foret"), QStringLiteral("map-foret.png"), QStringLiteral("aniZoom"),
                        false, 0);
@@ -32,9 +34,16 @@ TfMap::TfMap(ui::Control* parent) : ui::Layout(parent) {
     z = creerZone(QStringLiteral("Chateau"), QStringLiteral("map-chateau.png"), {}, true, 0.09);
     imgChateau = z.image, aniZoomChateau = z.zoom, imgCadenasChateau = z.cadenas,
     aniCadenasChateau = z.wobble;
+    creerBas();
+}
 
-    Image2 = image(this, QStringLiteral("Image2"), QSizeF(76, 76), QStringLiteral("back-button.png"));
+void TfMap::creerBas() {
+    layBas = disposition(this, QStringLiteral("layBas"), ui::Align::Bottom);
+    layBas->setHeight(76);
+    layBas->setMargins(QMarginsF(20, 0, 0, 16));
+    Image2 = image(layBas, QStringLiteral("Image2"), QSizeF(76, 76), QStringLiteral("back-button.png"));
     Image2->setOpacity(0.7);
+    habillage::lueurAuSurvol(Image2, habillage::kVioletFonce);
     aniBtnMenu = animation(Image2, QStringLiteral("aniBtnMenu"), QStringLiteral("Position.X"), 0, 15, 0.25);
     aniBtnMenu->setInterpolation(ui::Interpolation::Sinusoidal);
     aniBtnMenu->setAnimationType(ui::AnimationType::InOut);
@@ -47,12 +56,14 @@ TfMap::Zone TfMap::creerZone(const QString& nom, const QString& fichier, const Q
     Zone z;
     z.image = image(this, QStringLiteral("img") + nom, QSizeF(), fichier);
     z.image->setWrapMode(ui::WrapMode::Stretch);
+    habillage::lueurAuSurvol(z.image, habillage::kVioletFonce);
     z.zoom = animation(z.image, nomZoom.isEmpty() ? QStringLiteral("aniZoom") + nom : nomZoom,
                        QStringLiteral("Scale.X"), 0.95, 1.05, 0.25);
     z.zoom->setInterpolation(ui::Interpolation::Sinusoidal);
     z.zoom->setAnimationType(ui::AnimationType::InOut);
     z.zoom->setAutoReverse(true);
     z.zoom->setLoop(true);
+    // The pulse stays uniform: the vertical scale follows the horizontal one.
     ui::Image* zone = z.image;
     z.zoom->setOnProcess([zone](ui::Animation*) { zone->setScaleY(zone->scaleX()); });
     if (!avecCadenas)
@@ -61,6 +72,7 @@ TfMap::Zone TfMap::creerZone(const QString& nom, const QString& fichier, const Q
         image(z.image, QStringLiteral("imgCadenas") + nom, QSizeF(129, 113), QStringLiteral("padlock.png"));
     z.cadenas->setAlign(ui::Align::Center);
     z.cadenas->setRotationAngle(-15);
+    z.cadenas->setHitTest(false);
     z.wobble = animation(z.cadenas, QStringLiteral("aniCadenas") + nom, QStringLiteral("RotationAngle"), -15,
                          15, 0.2);
     z.wobble->setInterpolation(ui::Interpolation::Sinusoidal);

@@ -2,15 +2,14 @@
 
 #include "ui/layout.h"
 
-#include <QList>
-
 namespace ui {
 class Image;
 class FloatAnimation;
 } // namespace ui
 
-// The world map: seven zone pictures that pulse when open, padlocks that wobble when closed.
-// Designed for 1920 x 1080; the screen switch fits the zones to the window.
+// The world map: seven zone pictures that pulse when open, padlocks that wobble when closed, and a
+// back button in the bottom strip. Designed for 1920 x 1080; the screen switch fits the zones to the
+// window and starts the animations. Clicks on the zones and the back button belong to the main window.
 class TfMap : public ui::Layout {
     Q_OBJECT
 public:
@@ -35,10 +34,12 @@ public:
     ui::FloatAnimation *aniCadenasVillage = nullptr, *aniCadenasJungle = nullptr,
                        *aniCadenasMontagnes = nullptr, *aniCadenasDesert = nullptr,
                        *aniCadenasGrotte = nullptr, *aniCadenasChateau = nullptr;
+    ui::Layout* layBas = nullptr;
     ui::Image* Image2 = nullptr; // the back button
     ui::FloatAnimation* aniBtnMenu = nullptr;
 
 private:
     Zone creerZone(const QString& nom, const QString& fichier, const QString& nomZoom, bool avecCadenas,
                    double delaiCadenas);
+    void creerBas();
 };
