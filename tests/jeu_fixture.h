@@ -15,6 +15,9 @@ class JeuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         qputenv("ZORVEK_AUDIO", "off");
+        // The menu reads and writes the player's settings under HOME: keep the real ones out.
+        ancienHome = qgetenv("HOME");
+        qputenv("HOME", dossier.path().toUtf8());
         ui::Scheduler::instance().reset();
         ui::Scheduler::instance().setClock(&horloge);
         remplacerCheminApplication(dossier.path());
@@ -22,6 +25,7 @@ protected:
     void TearDown() override {
         fenetre.reset();
         remplacerCheminApplication(QString());
+        qputenv("HOME", ancienHome);
         ui::Scheduler::instance().reset();
         ui::Scheduler::instance().setClock(nullptr);
     }
@@ -32,6 +36,7 @@ protected:
     void avancer(qint64 ms) { ui::Scheduler::instance().advance(ms); }
 
     ui::VirtualClock horloge;
+    QByteArray ancienHome;
     QTemporaryDir dossier;
     std::unique_ptr<TfMain> fenetre;
 };

@@ -110,15 +110,20 @@ TEST_F(JeuTest, EachStageShowsItsScreenAndHidesThoseThatLeadToIt) {
 }
 
 TEST_F(JeuTest, MenuTakesTheChosenResolution) {
+    // The menu reads the options from HOME: keep the user's own settings out of it.
+    QTemporaryDir maison;
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", maison.path().toUtf8());
     TfMain& f = creer();
     f.afficherStage(TStage::menu);
+    EXPECT_EQ(f.clientSize(), QSize(1920, 1080)) << "the options' layout value";
+    f.frmGameMenu->lblFullscreenValeur->setText("1366x768");
+    f.afficherStage(TStage::menu);
     EXPECT_EQ(f.clientSize(), QSize(1366, 768));
-    f.frmGameMenu->resolution = "1920x1080";
+    f.frmGameMenu->lblFullscreenValeur->setText("huge");
     f.afficherStage(TStage::menu);
-    EXPECT_EQ(f.clientSize(), QSize(1920, 1080));
-    f.frmGameMenu->resolution = "huge";
-    f.afficherStage(TStage::menu);
-    EXPECT_EQ(f.clientSize(), QSize(1920, 1080)) << "an unreadable resolution keeps the size";
+    EXPECT_EQ(f.clientSize(), QSize(1366, 768)) << "an unreadable resolution keeps the size";
+    qputenv("HOME", home);
 }
 
 TEST_F(JeuTest, MapFitsTheZonesAndSetsThePadlocks) {

@@ -550,6 +550,40 @@ public:
     QPixmap playerMort, playerMortGauche, dustJump, dustLand;
     QPixmap tileSet, tileSet2;
 
+    // ---- Screen buttons, saved games and messages (tfmain_boutons.cpp, tfmain_sauvegarde.cpp) ----
+    bool aFreeze = false; // the freeze item bought in a shop
+    // The handlers of the frames' buttons that change the game or move to another screen.
+    void frmGameIntroaniLibelleFinish();
+    void frmGameMenubtnQuitterClick();
+    void frmGameMenubtnQuitPlayClick();
+    // A new game under the name typed; a name that cannot name a save lights the box red instead.
+    void frmGameMenubtnValiderPseudoClick();
+    // Enter (or the keypad's Enter) in the name box validates the name.
+    void frmGameMenuePseudoKeyDown(int key);
+    void frmGameMenubtnChargerClick();
+    void frmGameMenubtnOkOptionsClick();
+    void frmGameMenubtnHighScoreClick();
+    void frmMapImage2Click();
+    void btnBackToMenuClick();
+    void frmGameHistorybtnPlayClick();
+    void frmGameHowToPlaybtnPlayClick();
+    // Opens the zones a caught console opens, then writes the saved game of `nom` from the game as it
+    // stands. False, and reported to the player, when the name cannot name a file or the write failed.
+    bool sauvegarderPartie(const QString& nom);
+    // Loads the save selected in the menu's load list and shows the world map. Nothing selected: only
+    // the click. False when the save could not be loaded: it is reported and nothing changes.
+    bool chargerPartie();
+    // A short message in front of every screen, fading out after a few seconds.
+    void afficherMessage(const QString& texte);
+    ui::Rectangle* recMessage = nullptr;
+    ui::Label* lblMessage = nullptr;
+    ui::FloatAnimation* aniMessage = nullptr;
+
+private:
+    void initialiserBoutons();
+    void clicMenu();
+    void choisirTouches();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -657,10 +691,9 @@ private:
 
     // ---- Frames: zone choice on the world map and the shop ---------------------------------
 public:
-    bool aFreeze = false;
 
     // Connects the world map's zones and the shop's tiles and buttons to the handlers below;
-    // calling it again changes nothing.
+    // called once, when the frames are made.
     void lierCadres();
     // A zone of the map starts its first level (and remembers its bonus stage); locked zones do nothing.
     void frmMapimgForetClick();
@@ -684,5 +717,4 @@ signals:
 private:
     void choisirZone(const QString& premierNiveau, const QString& zone, const QString& bonus);
     void appliquerAchat(const QString& article);
-    bool cadresLies_ = false;
 };

@@ -21,9 +21,6 @@ constexpr int kPasGel = 500; // ms added to the enemy hit reaction by each freez
 } // namespace
 
 void TfMain::lierCadres() {
-    if (cadresLies_)
-        return;
-    cadresLies_ = true;
     connect(frmMap->imgForet, &ui::Control::clicked, this, &TfMain::frmMapimgForetClick);
     connect(frmMap->imgVillage, &ui::Control::clicked, this, &TfMain::frmMapimgVillageClick);
     connect(frmMap->imgJungle, &ui::Control::clicked, this, &TfMain::frmMapimgJungleClick);
@@ -63,7 +60,6 @@ void TfMain::frmMapimgJungleClick() {
 // ---- Shop -----------------------------------------------------------------------------------
 
 void TfMain::ouvrirBoutique(const QString& texteAction) {
-    lierCadres();
     frmStore->lblYouHave->setText(TfStore::texteDiamants(nbBonus));
     const QStringList champs = texteAction.split(u':');
     frmStore->lblTitle->setText(champs.value(1));

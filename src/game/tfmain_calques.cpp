@@ -65,6 +65,7 @@ void TfMain::creerCadres() {
     lblWaiting = label(recWaiting, QStringLiteral("lblWaiting"), QStringLiteral("Loading..."), 36);
     lblWaiting->setAlign(ui::Align::Client);
     alignerTexte(lblWaiting, Qt::AlignCenter);
+    lierCadres();
 }
 
 void TfMain::creerPause() {

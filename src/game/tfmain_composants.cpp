@@ -18,6 +18,7 @@ void TfMain::creerComposants() {
     creerEffetsEnnemi();
     creerTimers();
     creerMediaPlayers();
+    initialiserBoutons();
 }
 
 void TfMain::creerZoneJeu() {

@@ -7,29 +7,20 @@
 #include "screens/tgamehowtoplay.h"
 #include "screens/tgameintro.h"
 #include "screens/tgamemenu.h"
+#include "screens/uutils_config.h"
 #include "ui/bitmaplistanimation.h"
+#include "ui/combobox.h"
 #include "ui/effect.h"
 #include "ui/floatanimation.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/mediaplayer.h"
+#include "ui/numberbox.h"
 #include "ui/timer.h"
 
 #include <optional>
 
 namespace {
-
-// "1366x768" to a size; nothing when the text is not two positive integers joined by "x".
-std::optional<QSize> lireResolution(const QString& texte) {
-    const QStringList parts = texte.toLower().split(u'x');
-    if (parts.size() != 2)
-        return std::nullopt;
-    bool okL = false, okH = false;
-    const int l = parts[0].toInt(&okL), h = parts[1].toInt(&okH);
-    if (!okL || !okH || l <= 0 || h <= 0)
-        return std::nullopt;
-    return QSize(l, h);
-}
 
 void arreterMenu(TGameMenu* menu) {
     menu->aniImgTitre->stop();
@@ -44,7 +35,6 @@ void arreterMenu(TGameMenu* menu) {
 } // namespace
 
 void TfMain::afficherStage(TStage stage) {
-    lierCadres();
     switch (stage) {
     case TStage::intro:
         afficherIntro();
@@ -76,7 +66,7 @@ void TfMain::afficherIntro() {
 void TfMain::afficherMenu() {
     frmGameMenu->mpMusique->setVolume(volumeMusique);
     frmGameMenu->opacity = opacity;
-    frmGameMenu->nbOpacity = opacity;
+    frmGameMenu->nbOpacity->setValue(opacity);
     chargerSon(frmGameMenu->mpMusique, QString::fromLatin1(nomsSons::musiqueMenu));
     chargerSon(frmGameMenu->mpClic, QString::fromLatin1(nomsSons::clic));
     frmGameIntro->setVisible(false);
@@ -94,7 +84,7 @@ void TfMain::afficherMenu() {
         setClientSize(taille->width(), taille->height());
     else
         qWarning("Ignoring the resolution \"%s\"", qPrintable(frmGameMenu->resolution));
-    useJoypad = frmGameMenu->typeControle == 1;
+    useJoypad = frmGameMenu->cbTypeControl->itemIndex() == 1;
     layZoneJeu->setPosition(QPointF(0, 0));
     frmGameMenu->bringToFront();
 }
@@ -160,7 +150,7 @@ void TfMain::placerZonesCarte() {
 void TfMain::afficherJeu() {
     lblFPS->setVisible(frmGameMenu->showFPS);
     activerZoom = frmGameMenu->activerZoom;
-    useJoypad = frmGameMenu->typeControle == 1;
+    useJoypad = frmGameMenu->cbTypeControl->itemIndex() == 1;
     frmMap->setVisible(false);
     frmMap->aniZoom->stop();
     frmMap->aniBtnMenu->stop();

@@ -85,7 +85,10 @@ void Label::prepare() {
     m_static.setTextFormat(Qt::PlainText);
     m_static.setTextOption(option);
     m_static.setTextWidth(width());
-    m_static.setText(m_text);
+    // Static text breaks lines only at the Unicode line separator.
+    QString lignes = m_text;
+    lignes.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    m_static.setText(lignes);
     m_static.prepare(QTransform(), m_font);
     const double textHeight = m_static.size().height();
     double top = 0;

@@ -1,0 +1,189 @@
+// The Play panel of the menu: new game (name entry) and the list of saved games.
+#include "screens/tgamemenu.h"
+
+#include "screens/tgamemenu_outils.h"
+#include "screens/uutils_brouillage.h"
+#include "screens/uutils_fichiers.h"
+#include "screens/uutils_sauvegarde.h"
+#include "ui/editbox.h"
+#include "ui/listbox.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QRegularExpression>
+
+using namespace fabrique;
+using namespace menuoutils;
+
+namespace {
+
+// The name entry and the load list share a place in the Play panel: each is opaque and stops
+// clicks, so the one opened last covers the other.
+ui::Layout* sousPanneau(ui::Control* parent, const QString& nom) {
+    ui::Layout* l = disposition(parent, nom);
+    l->setPosition(QPointF(20, 125));
+    l->setSize(QSizeF(480, 240));
+    l->setVisible(false);
+    l->setHitTest(true);
+    l->setPaintHandler([](QPainter* p, const QRectF& r) { p->fillRect(r, kFondPanneau); });
+    return l;
+}
+
+void montrerDevant(ui::Control* partie) {
+    partie->setVisible(true);
+    partie->bringToFront();
+}
+
+} // namespace
+
+void TGameMenu::creerPanneauJouer() {
+    layPlay = panneau(this, QStringLiteral("layPlay"), QStringLiteral("Play"), QSizeF(520, 380), &aniLayPlay,
+                      QStringLiteral("aniLayPlay"));
+    btnNewGame = bouton(layPlay, QStringLiteral("btnNewGame"), QStringLiteral("New game"), QSizeF(200, 48));
+    btnNewGame->setPosition(QPointF(40, 60));
+    btnLoadGame =
+        bouton(layPlay, QStringLiteral("btnLoadGame"), QStringLiteral("Load game"), QSizeF(200, 48));
+    btnLoadGame->setPosition(QPointF(280, 60));
+    btnQuitPlay = boutonImage(layPlay, QStringLiteral("btnQuitPlay"), QStringLiteral("button-close.png"));
+    btnQuitPlay->setPosition(QPointF(472, 8));
+    connect(btnNewGame, &ui::Control::clicked, this, &TGameMenu::btnNewGameClick);
+    connect(btnLoadGame, &ui::Control::clicked, this, &TGameMenu::btnLoadGameClick);
+    creerSaisieNom(layPlay);
+    creerChargement(layPlay);
+}
+
+void TGameMenu::creerSaisieNom(ui::Control* panneau) {
+    layPseudo = sousPanneau(panneau, QStringLiteral("layPseudo"));
+    ui::Label* invite = texte(layPseudo, QStringLiteral("lblPseudo"), QStringLiteral("Enter your name :"),
+                              QRectF(0, 10, 480, 30), 20);
+    alignerTexte(invite, Qt::AlignCenter);
+    ePseudo = creer<ui::EditBox>(layPseudo, QStringLiteral("ePseudo"));
+    ePseudo->setPosition(QPointF(90, 50));
+    ePseudo->setSize(QSizeF(300, 36));
+    ePseudo->setFontSize(20);
+    // The name names the save file: only letters, digits, blanks, "-" and "_", and not too many.
+    ePseudo->setCharCase(ui::EditBox::CharCase::Upper);
+    ePseudo->setCharFilter(caractereNomValide);
+    ePseudo->setMaxLength(kNomJoueurMax);
+    effectValiderPseudo = new ui::GlowEffect(ePseudo);
+    effectValiderPseudo->setObjectName(QStringLiteral("effectValiderPseudo"));
+    effectValiderPseudo->setColor(Qt::red);
+    effectValiderPseudo->setSoftness(0.5);
+    effectValiderPseudo->setEnabled(false);
+    btnValiderPseudo = boutonImage(layPseudo, QStringLiteral("btnValiderPseudo"),
+                                   QStringLiteral("button-ok.png"), QSizeF(48, 48));
+    btnValiderPseudo->setPosition(QPointF(170, 110));
+    btnCancelPseudo = boutonImage(layPseudo, QStringLiteral("btnCancelPseudo"),
+                                  QStringLiteral("button-cancel.png"), QSizeF(48, 48));
+    btnCancelPseudo->setPosition(QPointF(262, 110));
+    connect(btnCancelPseudo, &ui::Control::clicked, this, &TGameMenu::btnCancelPseudoClick);
+}
+
+void TGameMenu::creerChargement(ui::Control* panneau) {
+    layLoad = sousPanneau(panneau, QStringLiteral("layLoad"));
+    ui::Label* invite = texte(layLoad, QStringLiteral("lblLoad"), QStringLiteral("Select a save state"),
+                              QRectF(0, 0, 480, 28), 18);
+    alignerTexte(invite, Qt::AlignCenter);
+    lbSaveStates = creer<ui::ListBox>(layLoad, QStringLiteral("lbSaveStates"));
+    lbSaveStates->setPosition(QPointF(10, 32));
+    lbSaveStates->setSize(QSizeF(230, 150));
+    lbSaveStates->setFontSize(16);
+    lblInfo = texte(layLoad, QStringLiteral("lblInfo"), QString(), QRectF(255, 32, 215, 150), 15);
+    lblInfo->setVertAlign(ui::TextAlign::Leading);
+    btnCharger =
+        boutonImage(layLoad, QStringLiteral("btnCharger"), QStringLiteral("button-ok.png"), QSizeF(48, 48));
+    btnCharger->setPosition(QPointF(170, 188));
+    btnAnnuler = boutonImage(layLoad, QStringLiteral("btnAnnuler"), QStringLiteral("button-cancel.png"),
+                             QSizeF(48, 48));
+    btnAnnuler->setPosition(QPointF(262, 188));
+    // Any change of selection, by a click or the arrow keys, shows that save's information.
+    connect(lbSaveStates, &ui::ListBox::changed, this, &TGameMenu::afficherInfos);
+    connect(btnAnnuler, &ui::Control::clicked, this, &TGameMenu::btnAnnulerClick);
+}
+
+void TGameMenu::btnQuitPlayClick() {
+    cliquer();
+    layPlay->setVisible(false);
+    layPlay->setOpacity(0);
+}
+
+void TGameMenu::btnNewGameClick() {
+    cliquer();
+    eteindreLueur(btnNewGame);
+    montrerDevant(layPseudo);
+    ePseudo->setText(QString());
+    ePseudo->takeFocus();
+}
+
+void TGameMenu::btnCancelPseudoClick() {
+    cliquer();
+    layPseudo->setVisible(false);
+}
+
+void TGameMenu::btnAnnulerClick() {
+    cliquer();
+    layLoad->setVisible(false);
+}
+
+void TGameMenu::btnLoadGameClick() {
+    cliquer();
+    eteindreLueur(btnLoadGame);
+    montrerDevant(layLoad);
+    lblInfo->setText(QString());
+    lbSaveStates->clear();
+    const QDir dossier(getDossierSauvegardes());
+    if (!dossier.exists())
+        return;
+    const QFileInfoList fichiers = dossier.entryInfoList(
+        {QStringLiteral("*.save")}, QDir::Files | QDir::CaseSensitive, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& fichier : fichiers) {
+        QString nom = fichier.fileName();
+        nom.chop(5);
+        // Only names this game could have written; any other file there is none of its saves.
+        if (nomJoueurValide(nom))
+            lbSaveStates->addItem(nom);
+    }
+    // Selecting the first save shows its information (the list's change handler).
+    if (lbSaveStates->count() > 0)
+        lbSaveStates->setItemIndex(0);
+    lbSaveStates->takeFocus();
+}
+
+namespace {
+
+QString texteDifficulte(const QString& valeur) {
+    if (valeur == QLatin1String("0"))
+        return QStringLiteral("easy");
+    if (valeur == QLatin1String("1"))
+        return QStringLiteral("normal");
+    if (valeur == QLatin1String("2"))
+        return QStringLiteral("hard");
+    return QString();
+}
+
+} // namespace
+
+void TGameMenu::afficherInfos() {
+    lblInfo->setText(QString());
+    const QString nom = lbSaveStates->selectedText();
+    if (nom.isEmpty())
+        return;
+    const auto brouille = lireFichierTexte(getFichierSauvegarde(nom));
+    bool lisible = brouille.has_value();
+    const QStringList lignes =
+        lisible ? decouperLignes(decoderTexte(*brouille, kCleSauvegarde1, kCleSauvegarde2, true, &lisible))
+                : QStringList();
+    if (!lisible || lignes.size() < 4) {
+        lblInfo->setText(QStringLiteral("This save cannot be read."));
+        return;
+    }
+    QString info;
+    if (const QString d = texteDifficulte(valeurLigne(lignes[3]).value_or(QString())); !d.isEmpty())
+        info = QStringLiteral("Difficulty:\n   ") + d;
+    const QString date = valeurLigne(lignes[1]).value_or(QString());
+    static const QRegularExpression huitChiffres(QStringLiteral("^[0-9]{8}$"));
+    if (huitChiffres.match(date).hasMatch())
+        info +=
+            QStringLiteral("\n\nDate: \n   ") + date.mid(6, 2) + u'/' + date.mid(4, 2) + u'/' + date.left(4);
+    lblInfo->setText(info);
+}

@@ -1,0 +1,137 @@
+#include "screens/tmenufond.h"
+
+#include "ui/propertypath.h"
+
+#include <QMatrix4x4>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <algorithm>
+
+namespace {
+
+QColor melange(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+} // namespace
+
+TFondMenu::TFondMenu(ui::Control* parent) : ui::Rectangle(parent) {
+    setStrokeKind(ui::StrokeKind::None);
+    setHitTest(false);
+    appliquer();
+}
+
+bool TFondMenu::floatProperty(const QString& path, double& value) const {
+    if (ui::pathIs(path, QLatin1StringView("Fill.Gradient"))) {
+        value = m_progression;
+        return true;
+    }
+    return ui::Rectangle::floatProperty(path, value);
+}
+
+bool TFondMenu::setFloatProperty(const QString& path, double value) {
+    if (!ui::pathIs(path, QLatin1StringView("Fill.Gradient")))
+        return ui::Rectangle::setFloatProperty(path, value);
+    m_progression = std::clamp(value, 0.0, 1.0);
+    appliquer();
+    return true;
+}
+
+void TFondMenu::appliquer() {
+    const QColor noir(Qt::black);
+    setFillGradient({{0.0, melange(noir, QColor(0x26, 0x6D, 0x98), m_progression)},
+                     {1.0, melange(noir, QColor(0x0A, 0x2A, 0x4B), m_progression)}},
+                    ui::GradientShape::Radial);
+}
+
+TObjet3D::TObjet3D(QObject* parent, TVue3D* vue, const QVector3D& position)
+    : QObject(parent), m_vue(vue), m_position(position) {}
+
+void TObjet3D::setRotation(const QVector3D& degres) {
+    m_rotation = degres;
+    m_vue->update();
+}
+
+int TObjet3D::axe(const QString& path) const {
+    static const char* const noms[] = {"RotationAngle.X", "RotationAngle.Y", "RotationAngle.Z"};
+    for (int i = 0; i < 3; ++i)
+        if (ui::pathIs(path, QLatin1StringView(noms[i])))
+            return i;
+    return -1;
+}
+
+bool TObjet3D::floatProperty(const QString& path, double& value) const {
+    const int i = axe(path);
+    if (i < 0)
+        return false;
+    value = m_rotation[i];
+    return true;
+}
+
+bool TObjet3D::setFloatProperty(const QString& path, double value) {
+    const int i = axe(path);
+    if (i < 0)
+        return false;
+    m_rotation[i] = float(value);
+    m_vue->update();
+    return true;
+}
+
+TVue3D::TVue3D(ui::Control* parent) : ui::Layout(parent) {
+    setName(QStringLiteral("Viewport3D1"));
+    setHitTest(false);
+    Dummy1 = new TObjet3D(this, this, QVector3D());
+    Dummy1->setObjectName(QStringLiteral("Dummy1"));
+    const float pas = 3.5f;
+    int n = 1;
+    auto sphere = [&](float x, float z) {
+        auto* s = new TObjet3D(Dummy1, this, QVector3D(x, 0, z));
+        s->setObjectName(QStringLiteral("Sphere%1").arg(n++));
+        spheres.append(s);
+    };
+    sphere(0, 0);
+    for (float x : {-pas, 0.0f, pas})
+        for (float z : {-pas, 0.0f, pas})
+            if (x != 0 || z != 0)
+                sphere(x, z);
+    setPaintHandler([this](QPainter* p, const QRectF& r) { dessiner(p, r); });
+}
+
+void TVue3D::dessiner(QPainter* painter, const QRectF& bounds) const {
+    constexpr float kCamera = 20.0f; // the light and the eye stand 20 units in front
+    QMatrix4x4 monde;
+    monde.rotate(Dummy1->rotation().z(), 0, 0, 1);
+    monde.rotate(Dummy1->rotation().x(), 1, 0, 0);
+    struct Projete {
+        QPointF centre;
+        double rayon;
+        float profondeur;
+        float tour;
+    };
+    QList<Projete> vues;
+    const double echelle = std::min(bounds.width(), bounds.height()) / 14.0;
+    for (const TObjet3D* s : spheres) {
+        const QVector3D p = monde.map(s->position());
+        const double perspective = kCamera / (kCamera + p.z());
+        vues.append({bounds.center() + QPointF(p.x(), -p.y()) * echelle * perspective,
+                     1.5 * echelle * perspective, p.z(), s->rotation().y() + s->rotation().x()});
+    }
+    std::sort(vues.begin(), vues.end(),
+              [](const Projete& a, const Projete& b) { return a.profondeur > b.profondeur; });
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(Qt::NoPen);
+    for (const Projete& v : vues) {
+        // Lit from the front and above: the highlight drifts a little as the sphere spins.
+        const double derive = 0.15 * v.rayon * std::sin(double(v.tour) * M_PI / 180.0);
+        QRadialGradient g(v.centre, v.rayon, v.centre + QPointF(-0.35 * v.rayon + derive, -0.4 * v.rayon));
+        g.setColorAt(0.0, QColor(0xF4, 0xF4, 0xF4));
+        g.setColorAt(0.25, QColor(0xB8, 0xC4, 0xD0));
+        g.setColorAt(0.8, QColor(0x50, 0x58, 0x60));
+        g.setColorAt(1.0, QColor(0x20, 0x20, 0x20));
+        painter->setBrush(g);
+        painter->drawEllipse(v.centre, v.rayon, v.rayon);
+    }
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ui/layout.h"
+#include "ui/propertytarget.h"
+#include "ui/rectangle.h"
+
+#include <QList>
+#include <QObject>
+#include <QVector3D>
+
+// The menu's animated background: a radial gradient that breathes, and nine lit spheres turning
+// in space, drawn in 2D with perspective.
+
+// A radial gradient from the centre; float path "Fill.Gradient" (0 black, 1 the two blues).
+class TFondMenu : public ui::Rectangle {
+    Q_OBJECT
+public:
+    explicit TFondMenu(ui::Control* parent);
+    bool floatProperty(const QString& path, double& value) const override;
+    bool setFloatProperty(const QString& path, double value) override;
+
+private:
+    void appliquer();
+    double m_progression = 0.0;
+};
+
+class TVue3D;
+
+// An object of the scene: a position and angles in degrees, float paths "RotationAngle.X",
+// "RotationAngle.Y" and "RotationAngle.Z". Owned by its QObject parent.
+class TObjet3D : public QObject, public ui::PropertyTarget {
+    Q_OBJECT
+public:
+    TObjet3D(QObject* parent, TVue3D* vue, const QVector3D& position);
+
+    QVector3D position() const { return m_position; }
+    QVector3D rotation() const { return m_rotation; }
+    void setRotation(const QVector3D& degres);
+
+    bool floatProperty(const QString& path, double& value) const override;
+    bool setFloatProperty(const QString& path, double value) override;
+
+private:
+    int axe(const QString& path) const;
+
+    TVue3D* m_vue;
+    QVector3D m_position;
+    QVector3D m_rotation;
+};
+
+// The viewport: one dummy turning the spheres around the scene's centre, a light in front.
+// Nine spheres of size 3: one at the centre, eight on a 3 x 3 grid 3.5 apart in X and Z.
+class TVue3D : public ui::Layout {
+    Q_OBJECT
+public:
+    explicit TVue3D(ui::Control* parent);
+
+    TObjet3D* Dummy1 = nullptr;
+    QList<TObjet3D*> spheres; // Sphere1 to Sphere9; they are children of Dummy1
+
+private:
+    void dessiner(QPainter* painter, const QRectF& bounds) const;
+};
