@@ -1,4 +1,5 @@
 #include "partie_fixture.h"
+
 #include "screens/tfmap.h"
 #include "screens/tfstore.h"
 #include "screens/tgamemenu.h"
@@ -11,20 +12,39 @@
 #include "ui/mediaplayer.h"
 #include "ui/rectangle.h"
 #include "ui/timer.h"
+#include <QDir>
 
 namespace {
 
+// The shipped "foretOuest" entered from the world map. Empty sound files stand in for the music,
+// so that its player reports playing and stopping.
 class Speciaux : public PartieTest {
 protected:
+    void SetUp() override {
+        PartieTest::SetUp();
+        QDir(dossier.path()).mkpath(QStringLiteral("sons"));
+        for (const char* nom : {"ForestTheme", "BossTheme"})
+            QFile(dossier.path() + QStringLiteral("/sons/") + QLatin1String(nom) + QStringLiteral(".mp3"))
+                .open(QIODevice::WriteOnly);
+        f().niveau = QStringLiteral("foret");
+        f().nomNiveauBonus = QStringLiteral("bonusnes");
+        entrerNiveau(QStringLiteral("foretOuest"));
+    }
+    void appuyerAction() { appuyer(Qt::Key_A, QStringLiteral("a")); }
+    void relacherAction() { relacher(Qt::Key_A, QStringLiteral("a")); }
+    void taper(int cleQt) {
+        appuyer(cleQt);
+        relacher(cleQt);
+    }
     // The hero stands at a special object whose action text is `action`, as the collision test
     // leaves the info box, and presses the action key.
     void agir(const QString& action) {
         f().recInfoSpecial->setTagString(action);
         f().lblInfoSpecial->setText(QStringLiteral("Somewhere"));
         f().recInfoSpecial->setVisible(true);
-        appuyer(kAction);
-        avancer(16);
-        relacher(kAction);
+        appuyerAction();
+        ticks();
+        relacherAction();
     }
     // The first special object whose action text starts with `debut`.
     ui::Control* special(const QString& debut) const {
@@ -40,11 +60,11 @@ TEST_F(Speciaux, WalkingToTheDoorAndPressingActionLeavesThroughTheDissolve) {
     ASSERT_NE(porte, nullptr);
     const QString action = porte->tagString();
     f().joueur->setPosition(QPointF(porte->x() - 40, porte->y() + porte->height() - f().joueur->height()));
-    jouer(3);
+    ticks(3);
     ASSERT_TRUE(f().recInfoSpecial->isVisible());
     ASSERT_EQ(f().recInfoSpecial->tagString(), action);
-    appuyer(kAction);
-    avancer(16);
+    appuyerAction();
+    ticks();
     EXPECT_TRUE(f().enPause);
     EXPECT_FALSE(f().imgPause->isVisible());
     EXPECT_TRUE(f().recWaiting->isVisible());
@@ -101,11 +121,11 @@ TEST_F(Speciaux, TheMapExitShowsTheMapAtOnceAndNoneDoesNothing) {
 }
 
 TEST_F(Speciaux, TimeLeftCarriesIntoTheNextLevelAndPausesDoNotCount) {
-    jouer(625); // 10 s of play
+    ticks(625); // 10 s of play
     taper(Qt::Key_Escape);
     avancer(30000);
     taper(Qt::Key_Escape);
-    jouer(312); // 5 s more
+    ticks(312); // 5 s more
     EXPECT_EQ(f().lblChrono->text(), QStringLiteral("11:45"));
     agir(QStringLiteral("foretNord"));
     avancer(1500);
@@ -199,7 +219,7 @@ TEST_F(Speciaux, TheShopPausesTheGameAndEscapeOrItsWayOutResumeIt) {
 }
 
 TEST_F(Speciaux, PauseFreezesPlayAndTheMusicFollowsTheOptionAtTheResumption) {
-    jouer(5);
+    ticks(5);
     ASSERT_EQ(f().MediaMusique->state(), ui::MediaPlayer::State::Playing);
     ui::Control* ennemi = f().recEnnemi->childControls().value(0);
     ASSERT_NE(ennemi, nullptr);
@@ -208,7 +228,7 @@ TEST_F(Speciaux, PauseFreezesPlayAndTheMusicFollowsTheOptionAtTheResumption) {
     EXPECT_TRUE(f().imgPause->isVisible());
     EXPECT_NE(f().MediaMusique->state(), ui::MediaPlayer::State::Playing);
     const QPointF heros = f().joueur->position(), pos = ennemi->position();
-    jouer(60);
+    ticks(60);
     EXPECT_EQ(f().joueur->position(), heros);
     EXPECT_EQ(ennemi->position(), pos);
     EXPECT_TRUE(f().aniPlayer->pause());
@@ -217,7 +237,7 @@ TEST_F(Speciaux, PauseFreezesPlayAndTheMusicFollowsTheOptionAtTheResumption) {
     taper(Qt::Key_Escape);
     EXPECT_FALSE(f().imgPause->isVisible());
     EXPECT_FALSE(f().aniPlayer->pause());
-    jouer(5);
+    ticks(5);
     EXPECT_NE(f().MediaMusique->state(), ui::MediaPlayer::State::Playing);
     taper(Qt::Key_Escape);
     emit f().imgMusics->clicked();
