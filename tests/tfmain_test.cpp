@@ -85,6 +85,7 @@ TEST_F(JeuTest, ShowingAppliesTheFontToEveryLabelAndShowsTheIntro) {
 
 TEST_F(JeuTest, EachStageShowsItsScreenAndHidesThoseThatLeadToIt) {
     TfMain& f = creer();
+    f.nomNiveau = QStringLiteral("foretOuest");
     struct Cas {
         TStage stage;
         ui::Control* montre;

@@ -29,6 +29,7 @@ class FillRGBEffect;
 class ShadowEffect;
 } // namespace ui
 
+class QPainter;
 class TVXRTimeline;
 class TScrolling;
 class TMeteo;
@@ -53,6 +54,15 @@ enum class TStage { intro, menu, map, jeu, history, howToPlay };
 
 // Date-time values are counted in days, as the game's clock arithmetic expects.
 using TDateTime = double;
+
+// ---- Play: tick, movement, collisions, camera, planes, level start and lives ------------
+// What the collision test met last, in the order the tests run.
+enum class TCollisionAvec { pasDeCollision, avecPlateforme, avecDecor, avecEnnemi, avecSpecial, avecBonus };
+// The axes along which the parallax layers move.
+enum class TAxes { x, y, all };
+// A Qt key (Qt::Key) as the platform's virtual key code that key bindings store (arrows 37 to 40,
+// Escape 27, Enter 13, Shift 16, Control 17, Space and A to Z as their ASCII codes); 0 for others.
+int codeToucheVirtuel(int cleQt);
 
 // The main window: every component of the game and all game state, in plain fields.
 // Components are owned by the control tree (Qt parents); the window owns the bitmaps,
@@ -107,6 +117,136 @@ public:
     void CreerAnimation(const QString& animation, ui::Image* parent, bool ennemi, bool aleatoire);
     // Finish event of an enemy's movement: the enemy faces the other way and runs the pass back.
     void DeplacerEnnemiFinish(ui::Animation* Sender);
+
+    // ---- Play: tick, movement, collisions, camera, planes, level start and lives ---------
+    // Connects the tick, run and frame-rate timers, the hero's and the planes' animations, the keys,
+    // the window's paint and resize to the handlers below. Called once, when the window is made.
+    void brancherJeu();
+    // Game tick: one fixed step every 16 ms of the scheduler; speeds are level pixels per step.
+    void tGameloopTimer();
+    void executerBoucleJeu();
+    void entretenirMusique();
+    void centrerNuit();
+    // One painted frame while the play area shows; tFPSTimer shows and resets the count each second.
+    void FormPaint();
+    void tFPSTimer();
+    // The bonus stage's step, and its end (time up or a cloud touched).
+    void executerBoucleNormale();
+    void executerBoucleBonus();
+    void terminerBonus();
+    // Sets the won flag of the bonus stage named by nomNiveauBonus.
+    void gagnerBonus();
+    // The clock label's step in a normal level, and its red blinking.
+    void avancerChrono();
+    void clignoterChrono();
+    // maxTime - tempsEcoule - (now - heureDebut), in days; negative once the time is up.
+    TDateTime tempsRestant() const;
+
+    // Level entry (declared above): allerAuNiveau(nom, colonne, ligne, plan), "map" returns to the map.
+    void retournerCarte();
+    // Music, tick and level stopped and cleared; quitterVersCarte then shows the world map.
+    void arreterNiveau();
+    void quitterVersCarte();
+
+    // Movement step and collision test, against the plane the hero is on.
+    void deplacerJoueur();
+    TCollisionAvec testerCollisions();
+    void aniParticuleBonusFinish(ui::Animation* Sender);
+    void aniParticuleBonusProcess(ui::Animation* Sender);
+    // The steps of the collision test; p is the hero's position in whole pixels. Each returns
+    // whether its kind took effect.
+    void porterParPlateforme(ui::Image* q);
+    void faireTomberPlateforme(ui::Image* q);
+    void suivrePlateforme(ui::Image* q, const QString& propriete);
+    bool ramasserBonus(QPoint p);
+    void mangerNourriture(int points);
+    bool toucherSpecial(QPoint p);
+    void afficherMessageSpecial(QPoint p, const ui::Image* s);
+    bool toucherDecorBloquant(QPoint p);
+
+    // Keyboard: key events only set and clear held flags; gererTouches acts on them once per step.
+    void FormKeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+    void FormKeyUp(int& Key, QChar& KeyChar, Qt::KeyboardModifiers Shift);
+    void gererTouches();
+    void avancer();
+    void reculer();
+    void sauter();
+    void orienterSaut();
+    void animerHaut();
+    void accroupir();
+    void gererAction();
+    void stopperMouvement(bool droite);
+    void relacherHautBas();
+    void autoriserCourse();
+    void gererRelacheCourse();
+    void initialiserTouches(bool initierAction);
+    void setAnimationPrecedente();
+    // The hero's sprite animation shows this sheet of that many frames.
+    void poserFeuille(const QPixmap& feuille, int images);
+    // The hero's position in the level, each axis rounded half to even.
+    QPoint getPositionJoueur() const;
+    void animerPoussiereSaut();
+    void aniPoussiereFinish(ui::Animation* Sender);
+    void tPeutCourirTimer();
+    void tCourtTimer();
+    void tJoypadTimer();
+    void lireJoypad();
+
+    // Camera, parallax and planes. The hero stays put on screen; the level layers move instead.
+    void calculerBornes();
+    void deplacerNiveaux();
+    void deplacementNormal();
+    void deplacementBornerX();
+    void deplacementBornerY();
+    void deplacementBornerHautBas();
+    void deplacementBornerHautBasEtGaucheDroite();
+    float deplacementVertical() const;
+    // Both planes and the front decor, which move together (the back plane demiTile higher).
+    void placerPlansX(double x);
+    void placerPlansY(double y);
+    void deplacerScrollings(TAxes axe, float vitesseX, float vitesseYScolling, bool deplacementPlateforme);
+    void mettreScrollingPremierPlan();
+    void gererAnimations();
+    bool Niveau2Possible() const;
+    void passerSurPlan2();
+    void passerSurPlan1();
+    void placerSurPlan2();
+    void placerSurPlan1();
+    // The move itself: avecSaut for a jump, without one for a teleport.
+    void changerPlan(bool versPlan2, bool avecSaut);
+    // The night mask, the foreground parallax layers and the HUD over the planes, in that order.
+    void mettreIHMDevant();
+    void aniBasculePlan2Process(ui::Animation* Sender);
+    void aniBasculePlan2Finish(ui::Animation* Sender);
+    void aniBasculePlan1Process(ui::Animation* Sender);
+    void aniBasculePlan1Finish(ui::Animation* Sender);
+    void aniZoomProcess(ui::Animation* Sender);
+    void FormResize();
+
+    // Level start, lives and game over. plan 1 is the front plane, any other value the back plane;
+    // initX and initY are a start tile, both -1 for the level's own start position.
+    void initialiserNiveau(bool complet, int initX, int initY, int plan);
+    // Its steps, in the order it runs them.
+    void placerNuit();
+    void preparerJoueur();
+    void choisirPlanDepart(int plan);
+    void placerAuDepart(int initX, int initY);
+    void commencerNiveau(bool caseDonnee);
+    void ajusterZoneJeu();
+    void rangerIHM();
+    void placerScrollingsAuDepart();
+    void lancerNiveau();
+    bool estFinDeJeu();
+    void mourir();
+    void aniPlayerFinish(ui::Animation* Sender);
+    void terminerPartie();
+    void arreterJeu();
+    void ajouterHighScore();
+    void libererPlateformeTombe();
+    // The level's wall clock, in days; the window's scheduler clock in play and in tests.
+    TDateTime maintenant() const;
+    // Remaining level time as "nn:ss".
+    static QString formaterChrono(TDateTime temps);
 
     // ---- Components of the play area -------------------------------------------------
     ui::Layout* layZoneJeu = nullptr;
@@ -479,6 +619,73 @@ private:
 
     bool montre_ = false;
     bool detruit_ = false;
+
+    // ---- Play: enemy contact and sword combat, special objects, pause, bonus stage, weather ----
+public:
+    // Connects the timers, transitions, pause-menu icons, bonus-stage animations and the weather
+    // layer's paint to the handlers below; calling it again changes nothing.
+    void lierActionsJeu();
+
+    // The enemy step of the collision test: the player at p (whole level pixels) against the enemies
+    // of the plane the player is on. Returns avecEnnemi when an enemy hurt the player, else resultat.
+    TCollisionAvec testerCollisionsEnnemis(QPoint p, TCollisionAvec resultat);
+    void tInvincibleTimer(QObject* Sender);
+    void tEnnemiToucheTimer(QObject* Sender);
+    void aniExplosionFinish(ui::Animation* Sender);
+
+    // Carries out the action text (tag text) of recInfoSpecial: shop, teleport, level or map exit.
+    void executerActionSpecial();
+    void aniPixelFinish(ui::Animation* Sender);
+    void aniPixel2Finish(ui::Animation* Sender);
+    void aniGotoFinish(ui::Animation* Sender);
+    // champs: "goto", column, row, plane; the numbers are read strictly, a bad text changes nothing.
+    void teleporterJoueur(const QStringList& champs);
+
+    // Toggles the pause; avecImage shows or hides the pause picture with it.
+    void basculerPause(bool avecImage);
+    void imgMusicsClick();
+    void imgSoundClick();
+    void imgJoypadClick();
+    void imgFPSClick();
+
+    // Bonus stage: set-ups (gold items, then clouds), the opening, one tick of each mover, the
+    // end test and the result panel's "Ok". Speeds in pixels per tick.
+    void initialiserBonusOr();
+    void initialiserNuages();
+    void aniReadyFinish(ui::Animation* Sender);
+    void aniGoFinish(ui::Animation* Sender);
+    void deplacerBonusOr();
+    void deplacerNuages();
+    void deplacerJoueurBonusDroite();
+    void deplacerJoueurBonusGauche();
+    void deplacerJoueurBonusHaut();
+    void deplacerJoueurBonusBas();
+    bool estFinBonus();
+    TCollisionAvec testerCollisionsBonus();
+    void btnPlayClick(QObject* Sender);
+
+    // Weather: replace flocons with rain (800 drops) or snow (250 flakes) over the play area.
+    void creerPluie();
+    void creerNeige();
+    void layMeteoPaint(QObject* Sender, QPainter* c, const QRectF& area);
+    void deplacerMeteo();
+
+private:
+    void frapperEnnemi(ui::Image* ennemi);
+    void vaincreEnnemi(ui::Image* ennemi);
+    void reactionEnnemi(ui::Image* ennemi, float pv);
+    TCollisionAvec toucherEnnemi(ui::Image* ennemi, TCollisionAvec resultat);
+    // Frees an enemy image, taking back first what play lent it.
+    void libererEnnemi(ui::Image* ennemi);
+    void quitterPourNiveau();
+    void placerVueTeleport();
+    ui::Image* creerBonusOr();
+    ui::Image* creerNuage();
+    void placerADroite(ui::Image* image, int ecart);
+    void libererImagesBonus();
+
+    bool actionsJeuLiees_ = false;
+    QString actionSpeciale_; // the action text being carried out
 
     // ---- Frames: zone choice on the world map and the shop ---------------------------------
 public:

@@ -127,6 +127,10 @@ void TfMain::appliquerMeteo() {
         layMeteo->setSize(layZoneJeu->size());
         layMeteo->setScaleX(SCALE);
         layMeteo->setScaleY(SCALE);
+        if (meteo == QLatin1String("pluie"))
+            creerPluie();
+        else
+            creerNeige();
     }
 }
 

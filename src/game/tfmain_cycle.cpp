@@ -25,6 +25,8 @@ TfMain::TfMain() {
     setWindowTitle(QStringLiteral("Zorvek"));
     setClientSize(kLargeurClient, kHauteurClient);
     creerComposants();
+    brancherJeu();
+    lierActionsJeu();
     FormCreate();
 }
 

@@ -2,23 +2,76 @@
 #include "game/tfmain.h"
 
 #include "game/tscrolling.h"
+#include "game/usounds.h"
 #include "game/vxrtimeline.h"
 #include "ui/animation.h"
 #include "ui/effect.h"
 #include "ui/image.h"
+#include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/mediaplayer.h"
 #include "ui/rectangle.h"
 #include "ui/timer.h"
 
+// The one road into a level and back to the world map ("map", in any case). colonne and ligne are a
+// start tile (-1 for the level's own start), plan 1 the front plane, 2 the back plane.
 void TfMain::allerAuNiveau(const QString& nom, int colonne, int ligne, int plan) {
-    Q_UNUSED(colonne);
-    Q_UNUSED(ligne);
-    Q_UNUSED(plan);
+    tempsEcouleTotal += tempsEcoule;
+    if (nom.toLower() == QLatin1String("map")) {
+        retournerCarte();
+        return;
+    }
     const TChargementNiveau r = chargerNiveau(nom);
-    if (!r.ok)
-        qWarning("%s", qPrintable(r.erreur));
     for (const QString& a : r.avertissements)
         qWarning("%s", qPrintable(a));
+    if (!r.ok) {
+        // A level that is not embedded cannot be entered: the world map is shown instead.
+        qWarning("%s", qPrintable(r.erreur));
+        quitterVersCarte();
+        return;
+    }
+    lblPlan->setText(QString::number(plan));
+    chargerSon(MediaMusique, musique);
+    switch (difficulte) {
+    case TDifficulte::facile:
+        maxTime = MaxTimeEasy;
+        break;
+    case TDifficulte::normal:
+        maxTime = MaxTimeNormal;
+        break;
+    case TDifficulte::difficile:
+        maxTime = MaxTimeDifficult;
+        break;
+    }
+    // The time left in the previous level of a linked exit carries over, whatever the difficulty.
+    if (!niveauBonus && saveTime != 0)
+        maxTime = saveTime;
+    initialiserNiveau(true, colonne, ligne, plan);
+}
+
+// The saved game is written, then the zone's bonus stage opens when the console was caught in time.
+void TfMain::retournerCarte() {
+    // Counted once: entering the bonus stage from here adds nothing more.
+    tempsEcoule = 0;
+    sauvegarderPartie(playerName);
+    arreterNiveau();
+    if (consoleAttrapee && lblChrono->text().toLower() != QLatin1String("bonus"))
+        allerAuNiveau(nomNiveauBonus, -1, -1, 1);
+    else
+        afficherStage(TStage::map);
+}
+
+void TfMain::arreterNiveau() {
+    MediaMusique->stop();
+    MediaMusiqueBoss->stop();
+    tGameloop->setEnabled(false);
+    initialiserConteneurs();
+    rangerIHM();
+}
+
+void TfMain::quitterVersCarte() {
+    arreterNiveau();
+    afficherStage(TStage::map);
 }
 
 QList<ui::Control*> TfMain::conteneursNiveau() const {

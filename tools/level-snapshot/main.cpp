@@ -8,12 +8,12 @@
 #include "game/tscrolling.h"
 #include "game/urandom.h"
 #include "game/uutils.h"
-#include "ui/bitmaplistanimation.h"
 #include "ui/clock.h"
 #include "ui/image.h"
 #include "ui/layout.h"
 #include "ui/rectangle.h"
 #include "ui/scheduler.h"
+#include "ui/timer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -86,65 +86,6 @@ TChargementNiveau charger(TfMain& f, const Options& o) {
     return f.chargerNiveauTexte(texte.readAll(), fichier.completeBaseName());
 }
 
-void placerNuit(TfMain& f) {
-    if (!f.night) {
-        f.recNuit->setVisible(false);
-        return;
-    }
-    const double W = f.clientSize().width(), H = f.clientSize().height();
-    ui::Rectangle* n = f.recNuit;
-    n->setVisible(true);
-    f.recNuitHaut->setSize(QSizeF(W * f.SCALE, H));
-    f.recNuitHaut->setPosition(QPointF(-W * f.SCALE / 2, -H));
-    f.recNuitBas->setSize(QSizeF(W * f.SCALE, H));
-    f.recNuitBas->setPosition(QPointF(-W * f.SCALE / 2, n->height()));
-    f.recNuitGauche->setSize(QSizeF(W * 0.5, H));
-    f.recNuitGauche->setPosition(QPointF(-W * 0.5, 0));
-    f.recNuitDroite->setSize(QSizeF(W * 0.5, H));
-    f.recNuitDroite->setPosition(QPointF(n->width(), 0));
-    const ui::Image* j = f.joueur;
-    n->setPosition(QPointF(j->x() - n->width() * 0.5 + j->width() * 0.5,
-                           j->y() - n->height() * 0.5 + j->height() * 0.5));
-    n->bringToFront();
-}
-
-// The hero at the level's start and the level layers placed around him, as play begins.
-void placerAuDepart(TfMain& f) {
-    f.layNiveau->bringToFront();
-    f.aniPlayer->setAnimationBitmap(f.playerIdle);
-    f.aniPlayer->setAnimationCount(8);
-    f.aniPlayer->setDuration(0.8);
-    f.aniPlayer->setLoop(true);
-    f.aniPlayer->start();
-    f.joueur->setVisible(!f.niveauBonus);
-    f.joueur->setPosition(QPointF(f.playerStartPosX, f.playerStartPosY - 4));
-    for (ui::Control* c : std::initializer_list<ui::Control*>{f.layNiveau, f.layNiveau2, f.recDecorDevant})
-        c->setX(0);
-    const double zone = f.layZoneJeu->height();
-    double v = f.joueur->y();
-    const double bas = f.layNiveau->height() - zone;
-    if (f.joueur->y() + f.joueur->height() > bas)
-        v = bas + (zone - f.joueur->height()) / 2;
-    f.layNiveau->setY(zone / 2 - v);
-    f.layNiveau2->setY(f.layNiveau->y() - f.demiTile);
-    f.recDecorDevant->setY(f.layNiveau->y());
-    const double H = f.clientSize().height();
-    for (TScrolling* couche : f.listeScrollings) {
-        const double h = couche->Rectangle()->fillBitmap().height();
-        couche->setPosition(QPointF(0, h > H ? H - h : couche->posY()));
-    }
-    placerNuit(f);
-    f.recDecorDevant->bringToFront();
-    for (TScrolling* couche : f.listeScrollings) {
-        if (couche->foreGround()) {
-            couche->setOpacity(f.recDecorDevant->opacity());
-            couche->bringToFront();
-        }
-    }
-    f.joueur->bringToFront();
-    f.layIHM->bringToFront();
-}
-
 // One plane alone, whole, at 1x: the play area's zoom, the other plane, the parallax layers, the HUD
 // and the night are set aside while it is drawn.
 QImage dessinerPlan(TfMain& f, ui::Control* plan) {
@@ -198,7 +139,11 @@ int photographier(const Options& o) {
     }
     for (const QString& a : r.avertissements)
         std::fprintf(stderr, "level-snapshot: warning: %s\n", qPrintable(a));
-    placerAuDepart(f);
+    // The level starts as play begins, with its time limit; the snapshot is taken before its first tick.
+    const TDateTime limites[] = {f.MaxTimeEasy, f.MaxTimeNormal, f.MaxTimeDifficult};
+    f.maxTime = limites[int(f.difficulte)];
+    f.initialiserNiveau(true, -1, -1, 1);
+    f.tGameloop->setEnabled(false);
     ui::Scheduler::instance().advance(0);
     if (!ecrire(f.renderToImage(QSize(1336, 736)), o.sortie))
         return 3;
