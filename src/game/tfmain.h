@@ -147,8 +147,6 @@ public:
     // Music, tick and level stopped and cleared; quitterVersCarte then shows the world map.
     void arreterNiveau();
     void quitterVersCarte();
-    // The saved-game writer belongs to the menus; declared here until theirs is merged.
-    void sauvegarderPartie(const QString& nomJoueur);
 
     // Movement step and collision test, against the plane the hero is on.
     void deplacerJoueur();
