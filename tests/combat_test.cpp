@@ -1,9 +1,11 @@
 #include "game/tfmain.h"
 #include "niveau_fixture.h"
+#include "partie_fixture.h"
 #include "ui/bitmaplistanimation.h"
 #include "ui/effect.h"
 #include "ui/floatanimation.h"
 #include "ui/image.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/rectangle.h"
 #include "ui/timer.h"
@@ -307,6 +309,67 @@ TEST_F(Combat, TheBackPlaneHasItsOwnEnemies) {
     EXPECT_EQ(toucher(), TCollisionAvec::avecPlateforme);
     f().estSurPlan2 = true;
     EXPECT_EQ(toucher(), TCollisionAvec::avecEnnemi);
+}
+
+} // namespace
+
+namespace {
+
+// A boar of 3 hit points standing still on the ground two tiles ahead of the hero's start: beyond
+// his body, within his sword.
+class CombatEnJeu : public PartieTest {
+protected:
+    void SetUp() override {
+        PartieTest::SetUp();
+        QJsonObject n = piste();
+        ajouter(n, "ennemiElement",
+                QJsonObject{{"image1", "foret-boar-left.png"},
+                            {"image2", "foret-boar.png"},
+                            {"count", 6},
+                            {"duration", 0.6},
+                            {"deplacement", "none"},
+                            {"hitBox", "0:8:44:32"},
+                            {"pv", 3},
+                            {"path", ""},
+                            {"opacity", 1}});
+        placer(n, 1, "ennemis", QStringLiteral("0:14:7"));
+        f().sons = false;
+        entrer(n);
+        ticks(2);
+    }
+    void frapper() {
+        appuyer(Qt::Key_A, QStringLiteral("a"));
+        ticks(2);
+        relacher(Qt::Key_A, QStringLiteral("a"));
+        ticks(40);
+    }
+};
+
+TEST_F(CombatEnJeu, TheSwordKeyStrikesTheEnemyAheadUntilItExplodes) {
+    ASSERT_EQ(f().recEnnemi->childControls().size(), 1);
+    ui::Control* sanglier = f().recEnnemi->childControls().first();
+    frapper();
+    EXPECT_FLOAT_EQ(sanglier->tagFloat(), 3) << "no sword, no stroke";
+    f().aEpee = true;
+    frapper();
+    EXPECT_FLOAT_EQ(sanglier->tagFloat(), 2);
+    EXPECT_FLOAT_EQ(f().nbEnergie, 75) << "striking is not touching";
+    frapper();
+    frapper();
+    EXPECT_TRUE(f().recEnnemi->childControls().isEmpty());
+    EXPECT_EQ(f().nbPoints, 30);
+    EXPECT_EQ(f().lblNbPoints->text(), QStringLiteral("30"));
+}
+
+TEST_F(CombatEnJeu, WalkingIntoTheEnemyHurtsThenTheHeroPassesWhileInvulnerable) {
+    appuyer(Qt::Key_Right);
+    ticks(30);
+    EXPECT_FLOAT_EQ(f().nbEnergie, 50);
+    EXPECT_TRUE(f().invincible);
+    ticks(60);
+    EXPECT_FLOAT_EQ(f().nbEnergie, 50) << "one hurt per two seconds";
+    EXPECT_GT(f().joueur->x(), 7 * 32) << "the contact held him one tick only";
+    relacher(Qt::Key_Right);
 }
 
 } // namespace

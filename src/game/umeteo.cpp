@@ -25,10 +25,13 @@ QColor couleurNeige(float vitesse) {
 void TGoutte::Draw(QPainter* c) const {
     const double x = Position.x(), y = Position.y();
     if (typeGoutte == TTypeGoutte::pluie) {
+        c->setRenderHint(QPainter::Antialiasing, false);
         c->setOpacity(0.8);
         c->setPen(QPen(kPluie, 1));
         c->drawLine(QPointF(x, y - taille), QPointF(x, y + taille));
     } else {
+        // A flake this small is only round when smoothed.
+        c->setRenderHint(QPainter::Antialiasing, true);
         c->setOpacity(1.0);
         c->setPen(Qt::NoPen);
         c->setBrush(couleurNeige(Speed));
@@ -76,7 +79,6 @@ void TMeteo::Update() {
 
 void TMeteo::Draw(QPainter* c) const {
     c->save();
-    c->setRenderHint(QPainter::Antialiasing, false);
     for (const TGoutte& g : FGouttes)
         g.Draw(c);
     c->restore();
