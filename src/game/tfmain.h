@@ -235,7 +235,7 @@ public:
     void placerAuDepart(int initX, int initY);
     void commencerNiveau(bool caseDonnee);
     void ajusterZoneJeu();
-    void rangerIHM();
+    void rangerZoneJeu();
     void placerScrollingsAuDepart();
     void lancerNiveau();
     bool estFinDeJeu();

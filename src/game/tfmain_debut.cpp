@@ -171,18 +171,19 @@ void TfMain::ajusterZoneJeu() {
         layZoneJeu->setHeight(H);
         layZoneJeu->setWidth(L);
     } else {
-        rangerIHM();
-        layZoneJeu->setAlign(ui::Align::Client);
+        rangerZoneJeu();
     }
 }
 
-// The HUD back on the play area, where its scale undoes the play area's zoom. Leaving play puts it
-// back too, so that it neither stays over the other screens nor takes a strip of the window from them.
-void TfMain::rangerIHM() {
+// The play area fills the window again with the HUD on it, where the HUD's scale undoes the zoom.
+// Leaving play does it too: a HUD left on the window would stay over the other screens and take a
+// strip of the window from them, and the next zone's first level measures its view on the play area.
+void TfMain::rangerZoneJeu() {
     if (layIHM->parentControl() != layZoneJeu)
         layZoneJeu->addChild(layIHM);
     layIHM->setScaleX(1 / SCALE);
     layIHM->setScaleY(1 / SCALE);
+    layZoneJeu->setAlign(ui::Align::Client);
 }
 
 void TfMain::placerScrollingsAuDepart() {
