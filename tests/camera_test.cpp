@@ -206,3 +206,18 @@ TEST_F(PartieTest, OnlyAnimationsNearTheHeroRunUnlessTheLevelNeedsItsConsole) {
         EXPECT_EQ(anime(bonus.at(1)), console) << console;
     }
 }
+
+TEST_F(PartieTest, ALevelStartsAtTheZoomOfItsStartPlane) {
+    QJsonObject n = piste();
+    placer(n, 2, "plateformes", QStringLiteral("0:15:0"));
+    entrer(n);
+    ticks(2);
+    f().placerSurPlan2();
+    avancer(250);
+    ASSERT_NEAR(f().layZoneJeu->scaleX(), 2.05, 1e-6);
+    f().allerAuNiveau(QStringLiteral("foretOuest"), -1, -1, 1);
+    EXPECT_DOUBLE_EQ(f().layZoneJeu->scaleX(), 2.0) << "not the zoom the last level was left on";
+    EXPECT_DOUBLE_EQ(f().layZoneJeu->scaleY(), 2.0);
+    f().allerAuNiveau(QStringLiteral("foretOuest"), 10, 5, 2);
+    EXPECT_NEAR(f().layZoneJeu->scaleX(), 2.05, 1e-6);
+}

@@ -118,6 +118,10 @@ void TfMain::choisirPlanDepart(int plan) {
     const double opacite = estSurPlan2 ? double(opacity) : 1.0;
     layNiveau->setOpacity(opacite);
     recDecorDevant->setOpacity(opacite);
+    // The zoom of the plane the hero starts on, not the one a previous level was left on.
+    const double zoom = estSurPlan2 && activerZoom ? aniZoom->stopValue() : aniZoom->startValue();
+    layZoneJeu->setScaleX(zoom);
+    layZoneJeu->setScaleY(zoom);
 }
 
 // At the level's own start the level's left edge is on the play area's; at a start tile the hero's
