@@ -11,6 +11,9 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <optional>
+#include <utility>
+
 void zorvekInitEmbeddedResources();
 
 namespace {
@@ -141,4 +144,43 @@ TEST(Levels, FixtureLevelsNameWhatExists) {
     }
     for (const TNiveauTexte& n : std::as_const(monde.niveaux))
         verifierNiveau(n, monde);
+}
+
+namespace {
+
+std::optional<TNiveauTexte> niveauEmbarque(const char* nom) {
+    const QString n = QLatin1String(nom);
+    TLectureNiveau r = lireNiveauTexte(lire(QStringLiteral(":/levels/%1.json").arg(n.toLower())), n);
+    EXPECT_TRUE(r.ok()) << nom << ": " << r.erreur.toStdString();
+    return r.niveau;
+}
+
+} // namespace
+
+// The world map enters each open zone at its first level, and a return to the map with the console
+// caught in time enters the zone's bonus stage: all of them ship, and the bonus stage flies.
+TEST(Levels, ZonesEnterShippedLevelsAndBonusStages) {
+    zorvekInitEmbeddedResources();
+    struct Zone {
+        const char* premier;
+        const char* bonus;
+        const char* console; // shown when the stage is won
+    } const zones[] = {{"foretOuest", "bonusnes", "nesbonus.png"},
+                       {"village", "bonusms", "msbonus.png"},
+                       {"jungle", "bonuspc", "pcbonus.png"}};
+    for (const auto& [premier, bonus, console] : zones) {
+        SCOPED_TRACE(premier);
+        const std::optional<TNiveauTexte> niveau = niveauEmbarque(premier);
+        ASSERT_TRUE(niveau);
+        EXPECT_FALSE(niveau->niveauBonus());
+        const std::optional<TNiveauTexte> vol = niveauEmbarque(bonus);
+        ASSERT_TRUE(vol);
+        EXPECT_TRUE(vol->niveauBonus());
+        EXPECT_EQ(vol->gravity, 0.0);
+        EXPECT_EQ(vol->playerHitBox, QRect(4, 4, 50, 42));
+        EXPECT_GT(vol->width, 0);         // gold items on the screen
+        EXPECT_GT(vol->height, 0);        // gold items to catch
+        EXPECT_GT(vol->attaqueHitBox, 0); // clouds
+        EXPECT_EQ(vol->tileImage, console);
+    }
 }

@@ -179,7 +179,9 @@ QJsonObject LevelBuilder::settings() const {
     o[QStringLiteral("meteo")] = src_.value(QStringLiteral("weather"), QStringLiteral("none"));
     o[QStringLiteral("needConsole")] = toBool(
         src_.value(QStringLiteral("needConsole"), QStringLiteral("false")), f, QStringLiteral("needConsole"));
-    o[QStringLiteral("tileImage")] = zone() + QStringLiteral("-tiles.png");
+    // A bonus stage names its won console here instead of the zone's sheet.
+    o[QStringLiteral("tileImage")] =
+        src_.value(QStringLiteral("tileImage"), zone() + QStringLiteral("-tiles.png"));
     o[QStringLiteral("tilebackImage")] = zone() + QStringLiteral("-tiles-back.png");
     o[QStringLiteral("gravity")] =
         toDouble(src_.value(QStringLiteral("gravity"), QStringLiteral("0.8")), f, QStringLiteral("gravity"));
