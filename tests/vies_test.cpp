@@ -209,7 +209,7 @@ TEST_F(PartieTest, ALevelEnteredOnTheBackPlaneSaysSoAndAMissingLevelLeadsToTheMa
     EXPECT_TRUE(f().estSurPlan2);
     EXPECT_EQ(f().joueur->parentControl(), f().layNiveau2);
     EXPECT_NEAR(f().layNiveau->opacity(), 0.4, 1e-6);
-    f().allerAuNiveau(QStringLiteral("bonuspc"), -1, -1, 1);
+    f().allerAuNiveau(QStringLiteral("nowhere"), -1, -1, 1);
     EXPECT_TRUE(f().frmMap->isVisible());
     EXPECT_FALSE(f().layZoneJeu->isVisible());
     EXPECT_FALSE(f().tGameloop->enabled());
