@@ -77,10 +77,12 @@ TEST_F(PartieTest, ALevelSmallerThanThePlayAreaNeverScrollsAndTakesTheHUDToTheWi
     ticks(10);
     EXPECT_EQ(f().layNiveau->position(), QPointF(0, 0));
     EXPECT_DOUBLE_EQ(f().joueur->x(), 96 + 35);
-    f().afficherStage(TStage::map);
+    f().allerAuNiveau(QStringLiteral("map"), -1, -1, 1);
+    EXPECT_EQ(f().layIHM->parentControl(), f().layZoneJeu) << "the HUD leaves the window with play";
     entrer(piste());
     EXPECT_EQ(f().layZoneJeu->align(), ui::Align::Client);
-    EXPECT_EQ(f().layIHM->parentControl(), f().layZoneJeu) << "a tall level takes the HUD back";
+    EXPECT_FLOAT_EQ(f().demiZoneJeuW, 334) << "the next level's view is the whole play area's";
+    EXPECT_FLOAT_EQ(f().demiZoneJeuH, 184);
 }
 
 // Positions are given from 0 or from -w, w being the layer picture's width.
@@ -203,4 +205,19 @@ TEST_F(PartieTest, OnlyAnimationsNearTheHeroRunUnlessTheLevelNeedsItsConsole) {
         EXPECT_TRUE(anime(bonus.at(0)));
         EXPECT_EQ(anime(bonus.at(1)), console) << console;
     }
+}
+
+TEST_F(PartieTest, ALevelStartsAtTheZoomOfItsStartPlane) {
+    QJsonObject n = piste();
+    placer(n, 2, "plateformes", QStringLiteral("0:15:0"));
+    entrer(n);
+    ticks(2);
+    f().placerSurPlan2();
+    avancer(250);
+    ASSERT_NEAR(f().layZoneJeu->scaleX(), 2.05, 1e-6);
+    f().allerAuNiveau(QStringLiteral("foretOuest"), -1, -1, 1);
+    EXPECT_DOUBLE_EQ(f().layZoneJeu->scaleX(), 2.0) << "not the zoom the last level was left on";
+    EXPECT_DOUBLE_EQ(f().layZoneJeu->scaleY(), 2.0);
+    f().allerAuNiveau(QStringLiteral("foretOuest"), 10, 5, 2);
+    EXPECT_NEAR(f().layZoneJeu->scaleX(), 2.05, 1e-6);
 }

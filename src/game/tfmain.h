@@ -86,7 +86,9 @@ public:
     // Screen switch.
     void afficherStage(TStage stage);
     void calculerDemiZoneJeu();
-    // Entering a level from the screen switch; the level issue fills it in.
+    // Enters the level of that name (any case) at a start tile (-1, -1: its own start) and plane
+    // (1 front, 2 back), or returns to the world map for "map"; a level that is not embedded leads
+    // to the world map.
     void allerAuNiveau(const QString& nom, int colonne, int ligne, int plan);
     void initialiserFrame();
 
@@ -130,7 +132,7 @@ public:
     // One painted frame while the play area shows; tFPSTimer shows and resets the count each second.
     void FormPaint();
     void tFPSTimer();
-    // The bonus stage's step, and its end (time up or a cloud touched).
+    // A normal level's step; the bonus stage's step, and its end (time up or a cloud touched).
     void executerBoucleNormale();
     void executerBoucleBonus();
     void terminerBonus();
@@ -142,7 +144,7 @@ public:
     // maxTime - tempsEcoule - (now - heureDebut), in days; negative once the time is up.
     TDateTime tempsRestant() const;
 
-    // Level entry (declared above): allerAuNiveau(nom, colonne, ligne, plan), "map" returns to the map.
+    // The return to the map of allerAuNiveau: saved game, then the zone's bonus stage or the map.
     void retournerCarte();
     // Music, tick and level stopped and cleared; quitterVersCarte then shows the world map.
     void arreterNiveau();
@@ -233,7 +235,7 @@ public:
     void placerAuDepart(int initX, int initY);
     void commencerNiveau(bool caseDonnee);
     void ajusterZoneJeu();
-    void rangerIHM();
+    void rangerZoneJeu();
     void placerScrollingsAuDepart();
     void lancerNiveau();
     bool estFinDeJeu();
@@ -689,7 +691,6 @@ private:
 
     // ---- Frames: zone choice on the world map and the shop ---------------------------------
 public:
-
     // Connects the world map's zones and the shop's tiles and buttons to the handlers below;
     // called once, when the frames are made.
     void lierCadres();

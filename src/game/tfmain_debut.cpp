@@ -118,6 +118,10 @@ void TfMain::choisirPlanDepart(int plan) {
     const double opacite = estSurPlan2 ? double(opacity) : 1.0;
     layNiveau->setOpacity(opacite);
     recDecorDevant->setOpacity(opacite);
+    // The zoom of the plane the hero starts on, not the one a previous level was left on.
+    const double zoom = estSurPlan2 && activerZoom ? aniZoom->stopValue() : aniZoom->startValue();
+    layZoneJeu->setScaleX(zoom);
+    layZoneJeu->setScaleY(zoom);
 }
 
 // At the level's own start the level's left edge is on the play area's; at a start tile the hero's
@@ -171,18 +175,19 @@ void TfMain::ajusterZoneJeu() {
         layZoneJeu->setHeight(H);
         layZoneJeu->setWidth(L);
     } else {
-        rangerIHM();
-        layZoneJeu->setAlign(ui::Align::Client);
+        rangerZoneJeu();
     }
 }
 
-// The HUD back on the play area, where its scale undoes the play area's zoom. Leaving play puts it
-// back too, so that it neither stays over the other screens nor takes a strip of the window from them.
-void TfMain::rangerIHM() {
+// The play area fills the window again with the HUD on it, where the HUD's scale undoes the zoom.
+// Leaving play does it too: a HUD left on the window would stay over the other screens and take a
+// strip of the window from them, and the next zone's first level measures its view on the play area.
+void TfMain::rangerZoneJeu() {
     if (layIHM->parentControl() != layZoneJeu)
         layZoneJeu->addChild(layIHM);
     layIHM->setScaleX(1 / SCALE);
     layIHM->setScaleY(1 / SCALE);
+    layZoneJeu->setAlign(ui::Align::Client);
 }
 
 void TfMain::placerScrollingsAuDepart() {

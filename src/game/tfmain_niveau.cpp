@@ -66,7 +66,7 @@ void TfMain::arreterNiveau() {
     MediaMusiqueBoss->stop();
     tGameloop->setEnabled(false);
     initialiserConteneurs();
-    rangerIHM();
+    rangerZoneJeu();
 }
 
 void TfMain::quitterVersCarte() {

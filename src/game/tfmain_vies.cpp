@@ -80,7 +80,7 @@ void TfMain::terminerPartie() {
     arreterJeu();
     MediaMusiqueBoss->stop();
     layZoneJeu->setVisible(false);
-    rangerIHM();
+    rangerZoneJeu();
     if (layIHMMobile->isVisible())
         layIHMMobile->setVisible(false);
     layGameOver->bringToFront();
