@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         PartieTest::SetUp();
         QDir(dossier.path()).mkpath(QStringLiteral("sons"));
-        for (const char* nom : {"ForestTheme", "BossTheme"})
+        for (const char* nom : {"AAPMusic01_Looped", "BossTheme"})
             QFile(dossier.path() + QStringLiteral("/sons/") + QLatin1String(nom) + QStringLiteral(".mp3"))
                 .open(QIODevice::WriteOnly);
         f().niveau = QStringLiteral("foret");
