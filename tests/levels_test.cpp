@@ -184,3 +184,33 @@ TEST(Levels, ZonesEnterShippedLevelsAndBonusStages) {
         EXPECT_EQ(vol->tileImage, console);
     }
 }
+
+// Near a slope's foot the slope is thinner than one fall step: a flat platform must lie under the
+// foot, its top on the slope's bottom line, or a hero landing there falls through the ground.
+TEST(Levels, EverySlopeFootHasGroundUnderIt) {
+    zorvekInitEmbeddedResources();
+    const QStringList fichiers = QDir(QStringLiteral(":/levels")).entryList({QStringLiteral("*.json")});
+    for (const QString& f : fichiers) {
+        const std::optional<TNiveauTexte> n = niveauEmbarque(f.chopped(5).toLatin1().constData());
+        ASSERT_TRUE(n);
+        const int t = n->tileSize;
+        for (const TPlanTexte* plan : {&n->niveau, &n->niveau2}) {
+            const QList<TPlacement> places = lirePlacements(plan->plateformes);
+            for (const TPlacement& pente : places) {
+                const TPlateforme& p = n->plateformes[pente.index];
+                if (p.style != TPlateformeStyle::monte && p.style != TPlateformeStyle::descend)
+                    continue;
+                const int pied =
+                    p.style == TPlateformeStyle::monte ? pente.colonne * t : pente.colonne * t + p.width - t;
+                const bool soutenu = std::any_of(places.begin(), places.end(), [&](const TPlacement& q) {
+                    const TPlateforme& plat = n->plateformes[q.index];
+                    return plat.style == TPlateformeStyle::horizontal &&
+                           q.ligne * t - plat.height == pente.ligne * t && q.colonne * t <= pied &&
+                           pied < q.colonne * t + plat.width;
+                });
+                EXPECT_TRUE(soutenu) << f.toStdString() << ": slope at column " << pente.colonne << ", row "
+                                     << pente.ligne;
+            }
+        }
+    }
+}

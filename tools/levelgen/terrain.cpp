@@ -181,6 +181,10 @@ Geometry Terrain::geometry(int tileSize) const {
             g.flats.append(FlatRun{r, first, c - first});
         }
     }
+    // Near a slope's foot its surface is only a few pixels above its bottom, less than a fall step:
+    // a flat tile under the foot catches a hero landing there, and the slope lifts him from it.
+    for (const Slope& s : std::as_const(g.slopes))
+        g.flats.append(FlatRun{s.bottomRow, s.rising ? s.col : s.col + s.length - 1, 1});
     std::stable_sort(g.flats.begin(), g.flats.end(),
                      [](const FlatRun& a, const FlatRun& b) { return a.surfaceRow > b.surfaceRow; });
     g.walls = walls(tileSize);
