@@ -1,45 +1,17 @@
 // One level load of the largest shipped level: the previous level cleared, both planes built.
+#include "banc_jeu.h"
 #include "game/tfmain.h"
-#include "game/urandom.h"
-#include "game/uutils.h"
-#include "ui/clock.h"
 #include "ui/scheduler.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr double kBudgetMs = 16.0;
-
-// The embedded level with the longest text: the one with the most to build.
-QString plusGrandNiveau() {
-    QString nom;
-    qint64 taille = -1;
-    for (const QFileInfo& f : QDir(QStringLiteral(":/levels")).entryInfoList(QDir::Files)) {
-        if (f.size() > taille) {
-            taille = f.size();
-            nom = f.completeBaseName();
-        }
-    }
-    return nom;
-}
-
 void BM_ChargerNiveau(benchmark::State& state) {
-    const QString nom = plusGrandNiveau();
+    const QString nom = banc::plusGrandNiveau();
     if (nom.isEmpty()) {
         state.SkipWithError("no level embedded");
         return;
     }
-    qputenv("ZORVEK_AUDIO", "off");
-    QTemporaryDir dossier;
-    QDir(dossier.path()).mkpath(QStringLiteral("db"));
-    remplacerCheminApplication(dossier.path());
-    ui::VirtualClock horloge;
-    ui::Scheduler::instance().setClock(&horloge);
-    urandom::seed(1);
+    const banc::Environnement environnement;
     {
         TfMain fenetre;
         fenetre.difficulte = TDifficulte::difficile;
@@ -55,12 +27,7 @@ void BM_ChargerNiveau(benchmark::State& state) {
         }
         state.SetLabel(nom.toStdString());
     }
-    ui::Scheduler::instance().setClock(nullptr);
-    remplacerCheminApplication(QString());
-    // Seconds per load divided by the 16 ms tick.
-    state.counters["budget_fraction"] =
-        benchmark::Counter(double(state.iterations()) * kBudgetMs * 1e-3,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    banc::compterBudget(state);
 }
 
 } // namespace

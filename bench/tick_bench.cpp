@@ -1,49 +1,22 @@
 // One game tick on the largest shipped level, the hero walking right through it: friction, gravity,
 // HUD and clock, key dispatch, the collision test over both planes' containers and the scroll. Element
 // animations run between ticks as in play, so their cost is measured with the scheduler's frame.
+#include "banc_jeu.h"
 #include "game/tfmain.h"
-#include "game/urandom.h"
-#include "game/uutils.h"
-#include "ui/clock.h"
 #include "ui/image.h"
 #include "ui/layout.h"
 #include "ui/scheduler.h"
 #include "ui/timer.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-
 namespace {
 
-constexpr double kBudgetMs = 16.0;
-
-QString plusGrandNiveau() {
-    QString nom;
-    qint64 taille = -1;
-    for (const QFileInfo& f : QDir(QStringLiteral(":/levels")).entryInfoList(QDir::Files)) {
-        if (f.size() > taille) {
-            taille = f.size();
-            nom = f.completeBaseName();
-        }
-    }
-    return nom;
-}
-
 void BM_Tick(benchmark::State& state) {
-    const QString nom = plusGrandNiveau();
+    const QString nom = banc::plusGrandNiveau();
     if (nom.isEmpty()) {
         state.SkipWithError("no level embedded");
         return;
     }
-    qputenv("ZORVEK_AUDIO", "off");
-    QTemporaryDir dossier;
-    QDir(dossier.path()).mkpath(QStringLiteral("db"));
-    remplacerCheminApplication(dossier.path());
-    ui::VirtualClock horloge;
-    ui::Scheduler::instance().setClock(&horloge);
-    urandom::seed(1);
+    const banc::Environnement environnement;
     {
         TfMain fenetre;
         fenetre.difficulte = TDifficulte::difficile;
@@ -66,11 +39,7 @@ void BM_Tick(benchmark::State& state) {
         }
         state.SetLabel(nom.toStdString());
     }
-    ui::Scheduler::instance().setClock(nullptr);
-    remplacerCheminApplication(QString());
-    state.counters["budget_fraction"] =
-        benchmark::Counter(double(state.iterations()) * kBudgetMs * 1e-3,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    banc::compterBudget(state);
 }
 
 } // namespace
