@@ -1,14 +1,37 @@
+#include "level_entry_bench.h"
+#include "play_frame_bench.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+namespace {
+
+QtMessageHandler precedent = nullptr;
+
+// The offscreen platform warns at every window size change: noise between the results.
+void filtrerMessages(QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    if (precedent)
+        precedent(type, contexte, message);
+}
+
+} // namespace
+
 // One application object for every benchmark (pictures and drawing need it), offscreen.
+// "--level-entry LEVEL" is the fresh process that BM_LevelEntry starts for each measure.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    precedent = qInstallMessageHandler(filtrerMessages);
     QApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--level-entry") == 0)
+        return banc::entrerDansNiveau(QString::fromLocal8Bit(argv[2]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    banc::enregistrerPlayFrame();
+    banc::enregistrerLevelEntry();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
