@@ -19,6 +19,7 @@ void filtrerMessages(QtMsgType type, const QMessageLogContext& contexte, const Q
 } // namespace
 
 // One application object for every benchmark (pictures and drawing need it), offscreen.
+// "--frame LEVEL WxH STEPS OUT.png" writes the frame of BM_PlayFrame after that many steps.
 // "--level-entry LEVEL" is the fresh process that BM_LevelEntry starts for each measure.
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -27,6 +28,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--level-entry") == 0)
         return banc::entrerDansNiveau(QString::fromLocal8Bit(argv[2]));
+    if (argc == 6 && qstrcmp(argv[1], "--frame") == 0) {
+        const QStringList taille = QString::fromLatin1(argv[3]).split(QLatin1Char('x'));
+        if (taille.size() != 2)
+            return 2;
+        const QSize t(taille.at(0).toInt(), taille.at(1).toInt());
+        return banc::ecrireImage(QString::fromLocal8Bit(argv[2]), t, atoi(argv[4]),
+                                 QString::fromLocal8Bit(argv[5]))
+                   ? 0
+                   : 1;
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -66,6 +66,20 @@ void BM_PlayFrame(benchmark::State& state, const QString& niveau, QSize taille) 
 
 } // namespace
 
+bool ecrireImage(const QString& niveau, QSize taille, int pas, const QString& sortie) {
+    const Environnement environnement;
+    TfMain fenetre;
+    entrerEnJeu(fenetre, niveau, taille);
+    for (int i = 0; i < pas; ++i) {
+        fenetre.toucheDroite = true;
+        fenetre.executerBoucleJeu();
+        ui::Scheduler::instance().advance(16);
+    }
+    QImage cible(taille, QImage::Format_ARGB32_Premultiplied);
+    fenetre.renderInto(cible);
+    return cible.save(sortie);
+}
+
 QString niveauLePlusCharge() {
     const Environnement environnement;
     TfMain fenetre;

@@ -1,4 +1,5 @@
 #include "testscene.h"
+#include "ui/effect.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -473,4 +474,44 @@ TEST(UiWindow, KeysBecomeSignalsAndRepeatsNeverRelease) {
         QCoreApplication::sendEvent(&w, e);
     EXPECT_EQ(downs, (QList<int>{Qt::Key_Tab, Qt::Key_Right}));
     EXPECT_EQ(ups, QList<int>{Qt::Key_Right});
+}
+
+namespace {
+
+// Counts how often the control's picture is worked on: once per change of what it shows.
+class CountingEffect : public Effect {
+public:
+    explicit CountingEffect(Control* parent) : Effect(parent) {}
+    void apply(QImage&, const EffectContext&) const override { ++runs; }
+    mutable int runs = 0;
+};
+
+} // namespace
+
+// A setter given the value the label already has changes nothing, so an effect over the label is not
+// worked out again; a real change is.
+TEST(UiControl, LabelSettersThatChangeNothingKeepItsEffect) {
+    TestScene t(QSizeF(120, 30));
+    auto* label = new Label(t.root);
+    label->setText("00:59");
+    label->setBold(true);
+    auto* effect = new CountingEffect(label);
+    t.render();
+    const int runs = effect->runs;
+    ASSERT_GE(runs, 1);
+    const std::function<void()> unchanged[] = {
+        [&] { label->setText(label->text()); },           [&] { label->setBold(label->bold()); },
+        [&] { label->setItalic(label->italic()); },       [&] { label->setStrikeOut(label->strikeOut()); },
+        [&] { label->setFontSize(label->fontSize()); },   [&] { label->setFontFamily(label->fontFamily()); },
+        [&] { label->setFontColor(label->fontColor()); }, [&] { label->setHorzAlign(label->horzAlign()); },
+        [&] { label->setVertAlign(label->vertAlign()); }, [&] { label->setWordWrap(label->wordWrap()); },
+    };
+    for (std::size_t i = 0; i < std::size(unchanged); ++i) {
+        unchanged[i]();
+        t.render();
+        EXPECT_EQ(effect->runs, runs) << "setter " << i;
+    }
+    label->setStrikeOut(true);
+    t.render();
+    EXPECT_EQ(effect->runs, runs + 1);
 }

@@ -12,6 +12,8 @@
 #include "ui/rectangle.h"
 #include "ui/resources.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double kMinutesParJour = 24.0 * 60.0;
@@ -171,6 +173,10 @@ void TfMain::creerScrollings(const TNiveauTexte& n) {
         auto* couche = new TScrolling(layZoneJeu);
         QPixmap image;
         chargerImage(image, e.image);
+        // A layer behind the planes and fixed vertically reaches the bottom of the play area.
+        const bool prolonger = !e.continueY && !e.foreground && image.height() <= H;
+        if (prolonger)
+            image = TScrolling::prolongerVersLeBas(image, int(std::ceil(H / S)) - e.posY);
         couche->Rectangle()->setFillBitmap(image);
         const double b = image.width(), h = image.height();
         couche->setContinueY(e.continueY);
