@@ -130,7 +130,8 @@ void Rectangle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         else
             painter->drawRect(inner);
     }
-    if (m_strokeKind == StrokeKind::Solid && m_strokeThickness > 0)
+    // A clear stroke changes no pixel: skip its path work.
+    if (m_strokeKind == StrokeKind::Solid && m_strokeThickness > 0 && m_strokeColor.alpha() > 0)
         paintStroke(painter, inner);
     if (rounded)
         painter->setRenderHint(QPainter::Antialiasing, false);
