@@ -515,3 +515,33 @@ TEST(UiControl, LabelSettersThatChangeNothingKeepItsEffect) {
     t.render();
     EXPECT_EQ(effect->runs, runs + 1);
 }
+
+// OpenGL only on a hardware context: renderers that draw on the CPU are slower than raster.
+TEST(UiWindow, SoftwareOpenGLRenderersAreRecognised) {
+    const struct {
+        const char* renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa X11 swrast", true},
+        {"GDI Generic Software Rasterizer", true},
+        {"Google SwiftShader", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 580 Series (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isSoftwareRenderer(QString::fromLatin1(c.renderer)), c.software) << c.renderer;
+}
+
+// The override picks either renderer, except where there is no screen to draw on.
+TEST(UiWindow, RendererOverrideGivesWayToTheOffscreenPlatform) {
+    const QByteArray before = qgetenv("ZORVEK_RENDERER");
+    for (const char* forced : {"opengl", "raster", "OpenGL", ""}) {
+        qputenv("ZORVEK_RENDERER", forced);
+        EXPECT_EQ(rendererChoice(), RendererChoice::Raster) << forced;
+        EXPECT_FALSE(openGLAvailable()) << forced;
+    }
+    qputenv("ZORVEK_RENDERER", before);
+}

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QScopedValueRollback>
@@ -15,31 +16,63 @@
 
 namespace ui {
 
-bool openGLAvailable() {
-    if (qEnvironmentVariable("ZORVEK_RENDERER").compare(QLatin1String("raster"), Qt::CaseInsensitive) == 0)
-        return false;
+bool isSoftwareRenderer(const QString& renderer) {
+    static const char* const software[] = {"llvmpipe", "softpipe", "swrast", "software", "swiftshader"};
+    for (const char* name : software)
+        if (renderer.contains(QLatin1String(name), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+RendererChoice rendererChoice() {
+    const QString forced = qEnvironmentVariable("ZORVEK_RENDERER");
+    if (forced.compare(QLatin1String("raster"), Qt::CaseInsensitive) == 0)
+        return RendererChoice::Raster;
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return RendererChoice::Raster;
+    if (forced.compare(QLatin1String("opengl"), Qt::CaseInsensitive) == 0)
+        return RendererChoice::OpenGL;
+    return RendererChoice::Probe;
+}
+
+bool openGLAvailable() {
+    switch (rendererChoice()) {
+    case RendererChoice::Raster:
         return false;
+    case RendererChoice::OpenGL:
+        return true;
+    case RendererChoice::Probe:
+        break;
+    }
     QOpenGLContext context;
     if (!context.create())
         return false;
     QOffscreenSurface surface;
     surface.setFormat(context.format());
     surface.create();
-    return surface.isValid() && context.makeCurrent(&surface);
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return false;
+    const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const bool hardware = renderer && !isSoftwareRenderer(QString::fromLatin1(renderer));
+    context.doneCurrent();
+    return hardware;
 }
 
 Window::Window(QWidget* parent)
     : QGraphicsView(parent), m_scene(new QGraphicsScene(this)), m_root(new Layout) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    m_openGL = openGLAvailable();
-    if (m_openGL) {
-        setViewport(new QOpenGLWidget);
-        setViewportUpdateMode(FullViewportUpdate);
-    } else {
-        setViewportUpdateMode(MinimalViewportUpdate);
+    setViewportUpdateMode(MinimalViewportUpdate);
+    // The first frame is drawn by the raster engine at once; whether OpenGL would do better is found
+    // out after it, so that start-up never waits for a context made only to be asked.
+    if (rendererChoice() != RendererChoice::Raster) {
+        auto* once = new QMetaObject::Connection;
+        *once = connect(this, &Window::painted, this, [this, once] {
+            disconnect(*once);
+            delete once;
+            QMetaObject::invokeMethod(this, &Window::chooseRenderer, Qt::QueuedConnection);
+        });
     }
     // Controls move every frame: an index of their places would be rebuilt each time.
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -61,6 +94,15 @@ Window::Window(QWidget* parent)
     setOptimizationFlag(DontAdjustForAntialiasing, true);
     setFocusPolicy(Qt::StrongFocus);
     setClientSize(m_clientSize.width(), m_clientSize.height());
+}
+
+void Window::chooseRenderer() {
+    if (m_openGL || !openGLAvailable())
+        return;
+    m_openGL = true;
+    setViewport(new QOpenGLWidget);
+    setViewportUpdateMode(FullViewportUpdate);
+    update();
 }
 
 Window::~Window() {
