@@ -545,3 +545,38 @@ TEST(UiWindow, RendererOverrideGivesWayToTheOffscreenPlatform) {
     }
     qputenv("ZORVEK_RENDERER", before);
 }
+
+// A gradient is drawn from a copy made once; the pixels are those of the fill itself, frame after frame.
+TEST(UiControl, GradientFillsKeepTheirPixelsWhenCopied) {
+    const QGradientStops opaque{{0.0, QColor(0x26, 0x6D, 0x98)}, {1.0, QColor(0x0A, 0x2A, 0x4B)}};
+    const QGradientStops clear{{0.0, QColor(255, 0, 0, 200)}, {1.0, QColor(0, 0, 255, 40)}};
+    for (GradientShape shape : {GradientShape::Linear, GradientShape::Radial}) {
+        for (const QGradientStops& stops : {opaque, clear}) {
+            TestScene t(QSizeF(160, 120));
+            auto* r = new Rectangle(t.root);
+            r->setStrokeKind(StrokeKind::None);
+            r->setPosition(QPointF(7, 5));
+            r->setSize(QSizeF(140, 100));
+            r->setFillGradient(stops, shape);
+            QImage expected(160, 120, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(QColor(30, 90, 30));
+            {
+                QPainter p(&expected);
+                p.translate(7, 5);
+                p.setPen(Qt::NoPen);
+                if (shape == GradientShape::Radial) {
+                    QRadialGradient g(QPointF(70, 50), 70);
+                    g.setStops(stops);
+                    p.setBrush(g);
+                } else {
+                    QLinearGradient g(0, 0, 0, 100);
+                    g.setStops(stops);
+                    p.setBrush(g);
+                }
+                p.drawRect(QRectF(0, 0, 140, 100));
+            }
+            for (int frame = 0; frame < 2; ++frame)
+                EXPECT_TRUE(t.render(QColor(30, 90, 30)) == expected) << int(shape) << frame;
+        }
+    }
+}

@@ -193,28 +193,47 @@ bool RippleEffect::setFloatProperty(const QString& path, double value) {
     return true;
 }
 
+void RippleEffect::prepareMap(int w, int h) const {
+    // Where each pixel lies relative to the centre depends on the size only: worked out once, while the
+    // waves themselves move on every frame.
+    if (m_map.size == QSize(w, h) && m_map.center == m_center && !m_map.pixels.empty())
+        return;
+    m_map.size = QSize(w, h);
+    m_map.center = m_center;
+    m_map.pixels.assign(std::size_t(w) * std::size_t(h), Geometry{});
+    const double cx = m_center.x() * w, cy = m_center.y() * h;
+    const double span = std::max(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const double dx = x - cx, dy = y - cy;
+            const double dist = std::sqrt(dx * dx + dy * dy);
+            const double d = dist / span;
+            m_map.pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] = {
+                dx, dy, dist, d, std::max(0.0, 1.0 - d) * std::max(0.0, 1.0 - d)};
+        }
+    }
+}
+
 void RippleEffect::apply(QImage& image, const EffectContext&) const {
     if (m_amplitude == 0.0 || image.isNull())
         return;
     const QImage source = image.copy();
     const int w = image.width(), h = image.height();
-    const double cx = m_center.x() * w, cy = m_center.y() * h;
+    prepareMap(w, h);
     const double span = std::max(w, h);
+    const Geometry* g = m_map.pixels.data();
     for (int y = 0; y < h; ++y) {
         QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const double dx = x - cx, dy = y - cy;
-            const double dist = std::sqrt(dx * dx + dy * dy);
-            if (dist <= 0.0)
+        for (int x = 0; x < w; ++x, ++g) {
+            if (g->dist <= 0.0)
                 continue;
-            const double d = dist / span;
             // Waves fade out away from the centre; the picture is pushed along the radius.
-            const double falloff = std::max(0.0, 1.0 - d) * std::max(0.0, 1.0 - d);
-            const double shift = m_amplitude * 0.1 * span * std::sin(m_frequency * d + m_phase) * falloff;
-            const int sx = std::clamp(int(x + dx / dist * shift), 0, w - 1);
-            const int sy = std::clamp(int(y + dy / dist * shift), 0, h - 1);
+            const double wave = m_frequency * g->d + m_phase;
+            const double shift = m_amplitude * 0.1 * span * std::sin(wave) * g->falloff;
+            const int sx = std::clamp(int(x + g->dx / g->dist * shift), 0, w - 1);
+            const int sy = std::clamp(int(y + g->dy / g->dist * shift), 0, h - 1);
             const QRgb p = reinterpret_cast<const QRgb*>(source.constScanLine(sy))[sx];
-            const double light = 0.9 + 0.1 * std::cos(m_frequency * d + m_phase) * falloff;
+            const double light = 0.9 + 0.1 * std::cos(wave) * g->falloff;
             out[x] = qRgba(std::min(255, int(qRed(p) * light)), std::min(255, int(qGreen(p) * light)),
                            std::min(255, int(qBlue(p) * light)), qAlpha(p));
         }

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QObject>
 #include <QPointF>
+#include <QSize>
+
+#include <vector>
 
 namespace ui {
 
@@ -169,6 +172,18 @@ public:
     bool setFloatProperty(const QString& path, double value) override;
 
 private:
+    void prepareMap(int w, int h) const;
+
+    // Each pixel's place relative to the centre, for one size and centre.
+    struct Geometry {
+        double dx, dy, dist, d, falloff;
+    };
+    struct Map {
+        QSize size;
+        QPointF center;
+        std::vector<Geometry> pixels;
+    };
+    mutable Map m_map;
     QPointF m_center{0.5, 0.5};
     double m_frequency = 70.0;
     double m_amplitude = 0.1;

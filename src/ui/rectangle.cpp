@@ -4,8 +4,11 @@
 #include "ui/propertypath.h"
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRadialGradient>
+
+#include <cmath>
 
 namespace ui {
 
@@ -122,6 +125,8 @@ void Rectangle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
             drawTiledPixelArt(painter, inner, m_fillBitmap);
         else
             drawPixelArt(painter, inner, m_fillBitmap, QRectF(m_fillBitmap.rect()));
+    } else if (m_fillKind == FillKind::Gradient && !rounded && paintCachedGradient(painter, inner)) {
+        // Drawn from the copy made for this size and these colours.
     } else if (m_fillKind != FillKind::None) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(fillBrush());
@@ -135,6 +140,40 @@ void Rectangle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         paintStroke(painter, inner);
     if (rounded)
         painter->setRenderHint(QPainter::Antialiasing, false);
+}
+
+bool Rectangle::paintCachedGradient(QPainter* painter, const QRectF& inner) {
+    // A gradient costs per pixel on every frame; a copy is only a blit. It must land on whole pixels,
+    // unscaled and fully opaque, to give the same pixels as the fill it replaces.
+    const QTransform& t = painter->worldTransform();
+    const QRect whole = inner.toRect();
+    if (t.type() > QTransform::TxTranslate || painter->opacity() != 1.0 || QRectF(whole) != inner ||
+        whole.isEmpty() || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) ||
+        !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const bool same = m_gradientCacheRect == whole && m_gradientCacheStops == m_gradientStops &&
+                      m_gradientCacheShape == m_gradientShape;
+    if (!same) {
+        // Changing from frame to frame (a fade): a copy would be used once. Copy it when it holds still.
+        m_gradientCache = QPixmap();
+        m_gradientCacheRect = whole;
+        m_gradientCacheStops = m_gradientStops;
+        m_gradientCacheShape = m_gradientShape;
+        return false;
+    }
+    if (m_gradientCache.isNull()) {
+        QImage image(whole.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.translate(-whole.topLeft());
+        p.setPen(Qt::NoPen);
+        p.setBrush(fillBrush());
+        p.drawRect(inner);
+        p.end();
+        m_gradientCache = QPixmap::fromImage(image);
+    }
+    painter->drawPixmap(whole.topLeft(), m_gradientCache);
+    return true;
 }
 
 void Rectangle::paintStroke(QPainter* painter, const QRectF& inner) const {

@@ -71,7 +71,13 @@ private:
     QBrush fillBrush() const;
     void paintStroke(QPainter* painter, const QRectF& inner) const;
 
+    bool paintCachedGradient(QPainter* painter, const QRectF& inner);
+
     QPixmap m_fillBitmap;
+    QPixmap m_gradientCache; // the gradient fill drawn once for m_gradientCacheRect
+    QRect m_gradientCacheRect;
+    QGradientStops m_gradientCacheStops;
+    GradientShape m_gradientCacheShape = GradientShape::Linear;
     QGradientStops m_gradientStops;
     QColor m_fillColor = QColor(0xE0, 0xE0, 0xE0);
     QColor m_strokeColor = Qt::black;
