@@ -20,14 +20,16 @@ void filtrerMessages(QtMsgType type, const QMessageLogContext& contexte, const Q
 
 // One application object for every benchmark (pictures and drawing need it), offscreen.
 // "--frame LEVEL WxH STEPS OUT.png" writes the frame of BM_PlayFrame after that many steps.
-// "--level-entry LEVEL" is the fresh process that BM_LevelEntry starts for each measure.
+// "--level-entry LEVEL [cold]" is the fresh process that BM_LevelEntry starts for each measure (cold:
+// without decoding ahead).
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     precedent = qInstallMessageHandler(filtrerMessages);
     QApplication app(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], "--level-entry") == 0)
-        return banc::entrerDansNiveau(QString::fromLocal8Bit(argv[2]));
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--level-entry") == 0)
+        return banc::entrerDansNiveau(QString::fromLocal8Bit(argv[2]),
+                                      argc == 4 && qstrcmp(argv[3], "cold") == 0);
     if (argc == 6 && qstrcmp(argv[1], "--frame") == 0) {
         const QStringList taille = QString::fromLatin1(argv[3]).split(QLatin1Char('x'));
         if (taille.size() != 2)
