@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -20,6 +21,7 @@ void filtrerMessages(QtMsgType type, const QMessageLogContext& contexte, const Q
 
 // One application object for every benchmark (pictures and drawing need it), offscreen.
 // "--frame LEVEL WxH STEPS OUT.png" writes the frame of BM_PlayFrame after that many steps.
+// "--memory" plays every level twice over and prints the resident memory after each.
 // "--level-entry LEVEL [cold]" is the fresh process that BM_LevelEntry starts for each measure (cold:
 // without decoding ahead).
 int main(int argc, char** argv) {
@@ -30,6 +32,10 @@ int main(int argc, char** argv) {
     if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--level-entry") == 0)
         return banc::entrerDansNiveau(QString::fromLocal8Bit(argv[2]),
                                       argc == 4 && qstrcmp(argv[3], "cold") == 0);
+    if (argc == 2 && qstrcmp(argv[1], "--memory") == 0) {
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024); // as the game does
+        return banc::visiterTousLesNiveaux(QSize(1920, 1080));
+    }
     if (argc == 6 && qstrcmp(argv[1], "--frame") == 0) {
         const QStringList taille = QString::fromLatin1(argv[3]).split(QLatin1Char('x'));
         if (taille.size() != 2)

@@ -4,12 +4,15 @@
 #include "play_frame_bench.h"
 
 #include "banc_jeu.h"
+
 #include "game/tfmain.h"
 #include "ui/image.h"
 #include "ui/layout.h"
 #include "ui/scheduler.h"
 #include "ui/timer.h"
+#include <cstdio>
 
+#include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
 
@@ -78,6 +81,39 @@ bool ecrireImage(const QString& niveau, QSize taille, int pas, const QString& so
     QImage cible(taille, QImage::Format_ARGB32_Premultiplied);
     fenetre.renderInto(cible);
     return cible.save(sortie);
+}
+
+namespace {
+
+long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& ligne : status.readAll().split('\n'))
+        if (ligne.startsWith("VmRSS:"))
+            return ligne.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+} // namespace
+
+int visiterTousLesNiveaux(QSize taille) {
+    const Environnement environnement;
+    TfMain fenetre;
+    QImage cible(taille, QImage::Format_ARGB32_Premultiplied);
+    for (int tour = 0; tour < 2; ++tour) {
+        for (const QString& nom : niveauxEmbarques()) {
+            entrerEnJeu(fenetre, nom, taille);
+            for (int i = 0; i < 60; ++i) {
+                fenetre.toucheDroite = true;
+                fenetre.executerBoucleJeu();
+                ui::Scheduler::instance().advance(16);
+                fenetre.renderInto(cible);
+            }
+            std::printf("%d %s %ld kB\n", tour + 1, qPrintable(nom), residentKb());
+        }
+    }
+    return 0;
 }
 
 QString niveauLePlusCharge() {

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -58,6 +59,9 @@ void signalerPremiereImage(const ui::Window& fenetre, const QElapsedTimer& depui
 int main(int argc, char** argv) {
     QElapsedTimer depuisLancement;
     depuisLancement.start();
+    // Pictures of a level are megabytes each: given back to the system when freed, so that memory stays
+    // flat from level to level (the allocator would otherwise raise this threshold and keep them).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // Chosen before the application object exists: only the FFmpeg media back end decodes MP3 here.
     ui::selectMediaBackend();
     QApplication app(argc, argv);
