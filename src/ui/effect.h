@@ -174,14 +174,18 @@ public:
 private:
     void prepareMap(int w, int h) const;
 
-    // Each pixel's place relative to the centre, for one size and centre.
+    // Each pixel's place relative to the centre, for one size and centre; `wave` indexes its distance.
     struct Geometry {
-        double dx, dy, dist, d, falloff;
+        double ux, uy, dist, falloff; // unit vector from the centre, distance, fading
+        int wave;
     };
     struct Map {
         QSize size;
         QPointF center;
         std::vector<Geometry> pixels;
+        std::vector<double> distances; // each distinct distance over the picture's span, once
+        std::vector<double> sines;     // of each distance's wave, times the push, for this frame
+        std::vector<double> cosines;   // of each distance's wave, times the light's depth
     };
     mutable Map m_map;
     QPointF m_center{0.5, 0.5};
