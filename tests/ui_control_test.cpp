@@ -580,3 +580,40 @@ TEST(UiControl, GradientFillsKeepTheirPixelsWhenCopied) {
         }
     }
 }
+
+// A background cover only saves filling what it paints over: the window looks the same with or without
+// it, whether the cover is opaque, translucent, faded, hidden, off-grid or scaled.
+TEST(UiWindow, BackgroundCoverChangesNoPixel) {
+    const struct {
+        const char* name;
+        QColor color;
+        QPointF position;
+        double opacity;
+        bool visible;
+        double scale;
+    } cases[] = {
+        {"opaque", QColor(10, 200, 30), QPointF(20, 10), 1, true, 1},
+        {"offGrid", QColor(10, 200, 30), QPointF(20.5, 10.25), 1, true, 1},
+        {"scaled", QColor(10, 200, 30), QPointF(3, 7), 1, true, 2},
+        {"translucent", QColor(10, 200, 30, 128), QPointF(20, 10), 1, true, 1},
+        {"faded", QColor(10, 200, 30), QPointF(20, 10), 0.5, true, 1},
+        {"hidden", QColor(10, 200, 30), QPointF(20, 10), 1, false, 1},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        w.setClientSize(200, 120);
+        auto* cover = new Rectangle(w.root());
+        cover->setFillColor(c.color);
+        cover->setStrokeKind(StrokeKind::Solid);
+        cover->setStrokeColor(QColor(0, 0, 0, 0));
+        cover->setSize(QSizeF(150, 90));
+        cover->setPosition(c.position);
+        cover->setOpacity(c.opacity);
+        cover->setVisible(c.visible);
+        cover->setScaleX(c.scale);
+        cover->setScaleY(c.scale);
+        const QImage plain = w.renderToImage(w.clientSize());
+        w.setBackgroundCover(cover);
+        EXPECT_TRUE(w.renderToImage(w.clientSize()) == plain) << c.name;
+    }
+}

@@ -212,6 +212,9 @@ void TfMain::creerScrollings(const TNiveauTexte& n) {
         couche->setHeight(h);
         couche->setVitesse(float(e.vitesse));
         couche->setForeGround(e.foreground);
+        // The first layer, drawn under everything: where it is opaque, the window fills no background.
+        if (listeScrollings.isEmpty() && !e.foreground)
+            setBackgroundCover(couche->Rectangle());
         listeScrollings.append(couche);
     }
 }

@@ -26,24 +26,34 @@ size_t qHash(const ZoomKey& key, size_t seed = 0) {
     return qHashMulti(seed, key.picture, key.zoom, key.tile.x(), key.tile.y());
 }
 
+struct AlphaScan {
+    bool opaque = true;
+    bool empty = true;
+};
+
+AlphaScan scanAlpha(const QImage& image) {
+    AlphaScan r;
+    for (int y = 0; y < image.height() && (r.opaque || r.empty); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            r.opaque = r.opaque && a == 255;
+            r.empty = r.empty && a == 0;
+        }
+    }
+    return r;
+}
+
 // A picture with no transparent pixel is kept without alpha, so that drawing it is a plain copy;
 // a wholly transparent one is kept as a null pixmap and never drawn.
 QPixmap zoomPicture(const QPixmap& source, int zoom) {
     QImage image = source.toImage();
     if (image.hasAlphaChannel()) {
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        bool opaque = true, empty = true;
-        for (int y = 0; y < image.height() && (opaque || empty); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                const int a = qAlpha(line[x]);
-                opaque = opaque && a == 255;
-                empty = empty && a == 0;
-            }
-        }
-        if (empty)
+        const AlphaScan alpha = scanAlpha(image);
+        if (alpha.empty)
             return QPixmap();
-        if (opaque)
+        if (alpha.opaque)
             image = image.convertToFormat(QImage::Format_RGB32);
     }
     return QPixmap::fromImage(
@@ -122,6 +132,14 @@ void drawTiles(QPainter* painter, const QPoint& origin, const QPixmap& pixmap, i
 }
 
 } // namespace
+
+bool isOpaque(const QPixmap& pixmap) {
+    if (pixmap.isNull())
+        return false;
+    if (!pixmap.hasAlphaChannel())
+        return true;
+    return scanAlpha(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)).opaque;
+}
 
 void drawPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap, const QRectF& source) {
     const int zoom = wholeZoom(painter);

@@ -142,6 +142,25 @@ void Rectangle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         painter->setRenderHint(QPainter::Antialiasing, false);
 }
 
+QRectF Rectangle::opaqueRect() const {
+    if (m_xRadius > 0 || m_yRadius > 0 || !isVisible())
+        return QRectF();
+    bool opaque = false;
+    if (m_fillKind == FillKind::Solid) {
+        opaque = m_fillColor.alpha() == 255;
+    } else if (m_fillKind == FillKind::Bitmap && m_bitmapFill == BitmapFill::Tile) {
+        if (m_opaqueKey != m_fillBitmap.cacheKey()) {
+            m_opaqueKey = m_fillBitmap.cacheKey();
+            m_opaqueFill = isOpaque(m_fillBitmap);
+        }
+        opaque = m_opaqueFill;
+    }
+    if (!opaque)
+        return QRectF();
+    const double inset = m_strokeKind == StrokeKind::Solid ? m_strokeThickness / 2 : 0.0;
+    return localRect().adjusted(inset, inset, -inset, -inset);
+}
+
 bool Rectangle::paintCachedGradient(QPainter* painter, const QRectF& inner) {
     // A gradient costs per pixel on every frame; a copy is only a blit. It must land on whole pixels,
     // unscaled and fully opaque, to give the same pixels as the fill it replaces.

@@ -66,6 +66,10 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    // The part of the rectangle, in its own coordinates, that its fill paints fully opaque (square
+    // corners, a solid opaque colour or a repeated picture without transparent pixels); empty otherwise.
+    QRectF opaqueRect() const;
+
 private:
     void updateContentFlag();
     QBrush fillBrush() const;
@@ -74,6 +78,8 @@ private:
     bool paintCachedGradient(QPainter* painter, const QRectF& inner);
 
     QPixmap m_fillBitmap;
+    mutable qint64 m_opaqueKey = 0; // the fill picture whose opacity m_opaqueFill holds
+    mutable bool m_opaqueFill = false;
     QPixmap m_gradientCache; // the gradient fill drawn once for m_gradientCacheRect
     QRect m_gradientCacheRect;
     QGradientStops m_gradientCacheStops;

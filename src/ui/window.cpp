@@ -1,8 +1,10 @@
 #include "ui/window.h"
 
 #include "ui/layout.h"
+#include "ui/rectangle.h"
 
 #include <QCloseEvent>
+#include <QGraphicsEffect>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,6 +15,8 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScreen>
+
+#include <cmath>
 
 namespace ui {
 
@@ -142,6 +146,42 @@ void Window::showEvent(QShowEvent* event) {
 void Window::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     fitSceneToClient();
+}
+
+namespace {
+
+// Where the cover surely paints every pixel, in whole scene pixels: nothing above it turns its pixels
+// into something else (an effect, a clip, a fade) and it is only moved and scaled.
+QRect surelyCovered(const Rectangle* cover) {
+    if (!cover || !cover->isVisible() || cover->effectiveOpacity() < 1.0)
+        return QRect();
+    for (const QGraphicsItem* item = cover; item; item = item->parentItem()) {
+        if ((item->graphicsEffect() && item->graphicsEffect()->isEnabled()) ||
+            (item->flags() & QGraphicsItem::ItemClipsChildrenToShape))
+            return QRect();
+    }
+    if (cover->sceneTransform().type() > QTransform::TxScale)
+        return QRect();
+    // One pixel in from each edge: the picture's edges round to whole pixels.
+    const QRectF area = cover->mapRectToScene(cover->opaqueRect()).adjusted(1, 1, -1, -1);
+    if (area.isEmpty())
+        return QRect();
+    const QPoint topLeft(int(std::ceil(area.left())), int(std::ceil(area.top())));
+    const QPoint bottomRight(int(std::floor(area.right())) - 1, int(std::floor(area.bottom())) - 1);
+    return QRect(topLeft, bottomRight);
+}
+
+} // namespace
+
+void Window::drawBackground(QPainter* painter, const QRectF& rect) {
+    const QRect covered = surelyCovered(m_cover);
+    if (covered.isEmpty() || painter->worldTransform().type() > QTransform::TxTranslate) {
+        QGraphicsView::drawBackground(painter, rect);
+        return;
+    }
+    const QRegion left = QRegion(rect.toAlignedRect()) - covered;
+    for (const QRect& r : left)
+        painter->fillRect(r, backgroundBrush());
 }
 
 void Window::paintEvent(QPaintEvent* event) {

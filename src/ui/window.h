@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/rectangle.h"
+
 #include <QGraphicsView>
 #include <QImage>
+#include <QPointer>
 
 class QGraphicsScene;
 
@@ -32,6 +35,10 @@ public:
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     bool usesOpenGL() const { return m_openGL; }
 
+    // A rectangle drawn opaque over most of the window (a level's far layer): the black background is
+    // filled only where it does not cover. Null for none; forgotten when the rectangle goes.
+    void setBackgroundCover(Rectangle* cover) { m_cover = cover; }
+
     // The whole client area drawn offscreen, scaled to the given size.
     QImage renderToImage(const QSize& size) const;
     // The same into a picture the caller keeps, to draw frame after frame without allocating.
@@ -51,6 +58,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
     // Tab belongs to the game, not to focus changes.
     bool focusNextPrevChild(bool next) override;
 
@@ -62,6 +70,7 @@ private:
 
     QGraphicsScene* m_scene;
     Control* m_root;
+    QPointer<Rectangle> m_cover;
     QSize m_clientSize{1336, 736};
     bool m_openGL = false;
     mutable bool m_offscreen = false; // drawing for renderInto: not a frame on screen
