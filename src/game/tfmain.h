@@ -604,6 +604,9 @@ private:
     void creerTimers();
     void creerMediaPlayers();
     void placerZonesCarte();
+    // The window takes the offered size the option names (the default for any other text), or the
+    // largest offered size its screen shows whole.
+    void appliquerResolution(const QString& option);
     void afficherIntro();
     void afficherMenu();
     void afficherCarte();

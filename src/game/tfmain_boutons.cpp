@@ -139,9 +139,7 @@ void TfMain::frmGameMenubtnChargerClick() {
 
 void TfMain::frmGameMenubtnOkOptionsClick() {
     frmGameMenu->btnOkOptionsClick();
-    // A hand-edited resolution that is not "WxH" keeps the current size.
-    if (const auto taille = lireResolution(frmGameMenu->resolution))
-        setClientSize(taille->width(), taille->height());
+    appliquerResolution(frmGameMenu->resolution);
 }
 
 void TfMain::frmGameMenubtnHighScoreClick() {
