@@ -36,5 +36,73 @@ TEST(Resolutions, TheOptionNamesAnOfferedSizeThatTheScreenMustHold) {
             << c.option << " in " << c.disponible.width() << "x" << c.disponible.height();
 }
 
-} // namespace
+class Ecrans : public MenuTest {
+protected:
+    void taille(const char* resolution) {
+        TConfiguration c;
+        c.resolution = QString::fromLatin1(resolution);
+        ecrire(QStringLiteral("config/config.dat"), lignesConfiguration(c).join(u'\n') + u'\n');
+    }
+    void appuyer(TfMain& f, int cle) {
+        emit f.keyDown(cle, QChar(), Qt::NoModifier);
+        emit f.keyUp(cle, QChar(), Qt::NoModifier);
+    }
+    static QRectF place(const ui::Control* c) { return c->mapRectToScene(c->localRect()); }
+};
 
+TEST_F(Ecrans, TheFirstScreenAlreadyTakesTheChosenSize) {
+    taille("800x600");
+    TfMain& f = creer();
+    f.afficherStage(TStage::intro);
+    EXPECT_EQ(f.clientSize(), QSize(800, 600));
+}
+
+TEST_F(Ecrans, GameOverCanBeLeftAtEverySizeByButtonAndKeys) {
+    for (const int cle : {int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Escape), int(Qt::Key_Space)}) {
+        for (const QSize& s : resolutionsProposees()) {
+            TfMain& f = creer();
+            f.setClientSize(s.width(), s.height());
+            f.layGameOver->setVisible(true);
+            const QRectF bouton = place(f.btnBackToMenu);
+            EXPECT_EQ(bouton.size(), QSizeF(220, 56)) << s.width();
+            EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(s)).contains(bouton)) << s.width();
+            EXPECT_FALSE(bouton.intersects(place(f.imgGameover))) << s.width();
+            appuyer(f, cle);
+            EXPECT_FALSE(f.layGameOver->isVisible()) << cle;
+            EXPECT_TRUE(f.frmGameMenu->isVisible()) << cle;
+        }
+    }
+}
+
+// Return clicks the screen's main button; a screen without one ignores it.
+TEST_F(Ecrans, ReturnConfirmsTheMainButton) {
+    TfMain& f = menu();
+    TGameMenu* m = f.frmGameMenu;
+    avancer(4000);
+    appuyer(f, Qt::Key_Return);
+    EXPECT_TRUE(m->layPlay->isVisible()) << "menu: Play";
+    appuyer(f, Qt::Key_Return);
+    EXPECT_TRUE(m->layPlay->isVisible()) << "New game or Load game: no main choice";
+    EXPECT_FALSE(m->layPseudo->isVisible());
+    m->btnQuitPlayClick();
+    struct Panneau {
+        void (TGameMenu::*ouvrir)();
+        ui::Rectangle* TGameMenu::*panneau;
+    };
+    for (const Panneau& p : {Panneau{&TGameMenu::btnOptionsClick, &TGameMenu::layOptions},
+                             Panneau{&TGameMenu::btnCreditClick, &TGameMenu::layCredits}}) {
+        (m->*p.ouvrir)();
+        ASSERT_TRUE((m->*p.panneau)->isVisible());
+        appuyer(f, Qt::Key_Enter);
+        EXPECT_FALSE((m->*p.panneau)->isVisible()) << (m->*p.panneau)->name().toStdString();
+    }
+    f.afficherStage(TStage::howToPlay);
+    appuyer(f, Qt::Key_Return);
+    EXPECT_TRUE(f.frmGameHistory->isVisible()) << "how to play: Start";
+    appuyer(f, Qt::Key_Return);
+    EXPECT_TRUE(f.frmMap->isVisible()) << "story: Skip";
+    appuyer(f, Qt::Key_Return);
+    EXPECT_TRUE(f.frmMap->isVisible()) << "the map has no main button";
+}
+
+} // namespace

@@ -579,6 +579,11 @@ public:
     ui::Label* lblMessage = nullptr;
     ui::FloatAnimation* aniMessage = nullptr;
 
+    // Return (or the keypad's Enter) clicks the main button of the screen in front, if it has one;
+    // on the Game Over screen Escape and Space lead back to the menu as well.
+    void confirmerEcran(int key);
+    ui::Control* boutonPrincipal() const;
+
 private:
     void initialiserBoutons();
     void clicMenu();

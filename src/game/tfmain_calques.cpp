@@ -91,10 +91,13 @@ void TfMain::creerGameOver() {
     imgGameover =
         image(layGameOver, QStringLiteral("imgGameover"), QSizeF(480, 200), QStringLiteral("gameover.png"));
     imgGameover->setAlign(ui::Align::Center);
+    // The button keeps its size, centred in a strip near the bottom, at any window width.
+    ui::Layout* bas = disposition(layGameOver, QStringLiteral("layBackToMenu"), ui::Align::Bottom);
+    bas->setHeight(56);
+    bas->setMargins(QMarginsF(0, 0, 0, 60));
     btnBackToMenu =
-        bouton(layGameOver, QStringLiteral("btnBackToMenu"), QStringLiteral("Back to menu"), QSizeF(220, 56));
-    btnBackToMenu->setAlign(ui::Align::Bottom);
-    btnBackToMenu->setMargins(QMarginsF(560, 0, 560, 80));
+        bouton(bas, QStringLiteral("btnBackToMenu"), QStringLiteral("Back to menu"), QSizeF(220, 56));
+    btnBackToMenu->setAlign(ui::Align::Center);
 }
 
 void TfMain::creerBonus() {
