@@ -601,6 +601,8 @@ private:
     void creerHUD();
     void creerHUDGauche();
     void creerHUDDroite();
+    // The HUD's scale: larger in taller windows, the play area's zoom undone while on it.
+    void mettreAEchelleIHM();
     void creerCadres();
     void creerPause();
     void creerGameOver();
