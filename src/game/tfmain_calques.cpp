@@ -71,6 +71,10 @@ void TfMain::creerCadres() {
 void TfMain::creerPause() {
     imgPause = image(root(), QStringLiteral("imgPause"), QSizeF(64, 64), QStringLiteral("pause.png"));
     imgPause->setAlign(ui::Align::Center);
+    // In the upper part of the window: the hero, kept near the middle, stays in sight under it.
+    const auto placer = [this] { imgPause->setMargins(QMarginsF(0, 0, 0, root()->height() * 0.55)); };
+    connect(root(), &ui::Control::resized, imgPause, placer);
+    placer();
     imgPause->setVisible(false);
     recMenuPause = rectangle(imgPause, QStringLiteral("recMenuPause"), QSizeF(270, 64), QColor(0, 0, 0, 160));
     recMenuPause->setCornerRadius(10);
