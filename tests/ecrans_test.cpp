@@ -105,4 +105,20 @@ TEST_F(Ecrans, ReturnConfirmsTheMainButton) {
     EXPECT_TRUE(f.frmMap->isVisible()) << "the map has no main button";
 }
 
+// At the end of the story the hero stands in front of the hills, whatever the window's size.
+TEST_F(Ecrans, TheStoryHeroStandsOnTheGround) {
+    for (const QSize& s : resolutionsProposees()) {
+        TfMain& f = creer();
+        f.setClientSize(s.width(), s.height());
+        f.afficherStage(TStage::history);
+        const TGameHistory* h = f.frmGameHistory;
+        const double pieds = place(h->Image8).bottom();
+        const QRectF nuit = place(h->imgNuit);
+        const double k = nuit.height() / h->imgNuit->bitmap().height();
+        // The hills rise at most 90 picture pixels above its bottom, at least 60.
+        EXPECT_GT(pieds, nuit.bottom() - 60 * k) << s.width();
+        EXPECT_LT(pieds, nuit.bottom()) << s.width();
+    }
+}
+
 } // namespace
