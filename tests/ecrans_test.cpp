@@ -122,3 +122,22 @@ TEST_F(Ecrans, TheStoryHeroStandsOnTheGround) {
 }
 
 } // namespace
+
+namespace {
+
+// A new size chosen in the options moves the risen title and the resting runner with the centre.
+TEST_F(Ecrans, TheMenuFollowsANewSize) {
+    TfMain& f = menu();
+    TGameMenu* m = f.frmGameMenu;
+    avancer(6000);
+    ASSERT_EQ(f.clientSize(), QSize(1920, 1080));
+    m->btnOptionsClick();
+    m->btnFullscreenNextClick();
+    ASSERT_EQ(m->lblFullscreenValeur->text(), "800x600");
+    f.frmGameMenubtnOkOptionsClick();
+    ASSERT_EQ(f.clientSize(), QSize(800, 600));
+    EXPECT_DOUBLE_EQ(m->imgTitre->x() + m->imgTitre->width() / 2, 400);
+    EXPECT_DOUBLE_EQ(m->joueur->x(), m->layMenu->x() - m->joueur->width() - 10);
+}
+
+} // namespace

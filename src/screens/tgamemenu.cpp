@@ -42,6 +42,18 @@ TGameMenu::TGameMenu(ui::Control* parent) : ui::Layout(parent) {
     creerOptions();
     creerCredits();
     creerHallOfFame();
+    connect(this, &ui::Control::resized, this, &TGameMenu::recentrer);
+}
+
+void TGameMenu::recentrer() {
+    // Once risen, the title is placed by hand: a new window size would leave it off-centre.
+    if (imgTitre->align() == ui::Align::None)
+        imgTitre->setX((width() - imgTitre->width()) / 2);
+    // The runner stops beside the buttons, wherever they now are.
+    const double arret = layMenu->x() - joueur->width() - 10;
+    aniDeplacementJoueur->setStopValue(arret);
+    if (!aniDeplacementJoueur->running() && joueur->x() != kDepartCoureur)
+        joueur->setX(arret);
 }
 
 void TGameMenu::creerFond() {
