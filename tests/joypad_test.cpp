@@ -169,15 +169,19 @@ protected:
         PartieTest::TearDown();
     }
     void tenir(SDL_GameControllerButton b, bool appui = true) { manette->bouton(b, appui); }
+    // The test level with room to walk both ways, the hero standing on the ground.
+    void jouer() {
+        QJsonObject n = piste();
+        n[QStringLiteral("playerStartPosX")] = 30;
+        entrer(n);
+        ticks(2);
+    }
 
     std::optional<ManetteVirtuelle> manette;
 };
 
 TEST_F(Joypad, TheDPadAndTheStickWalkCrouchAndLookAsTheArrowsDo) {
-    QJsonObject n = piste();
-    n[QStringLiteral("playerStartPosX")] = 30;
-    entrer(n);
-    ticks(2);
+    jouer();
     const int penche = 30000;
     const struct {
         const char* nom;
@@ -205,8 +209,7 @@ TEST_F(Joypad, TheDPadAndTheStickWalkCrouchAndLookAsTheArrowsDo) {
 }
 
 TEST_F(Joypad, TheStickRolledFromUpToRightInOneReadingWalksRight) {
-    entrer(piste());
-    ticks(2);
+    jouer();
     manette->axe(SDL_CONTROLLER_AXIS_LEFTY, -30000);
     f().lireJoypad();
     ticks(1);
@@ -219,10 +222,7 @@ TEST_F(Joypad, TheStickRolledFromUpToRightInOneReadingWalksRight) {
 
 TEST_F(Joypad, ReleasingAndPressingRightAgainWithin150MsRunsWithTheBoots) {
     f().aSuperBottes = true;
-    QJsonObject n = piste();
-    n[QStringLiteral("playerStartPosX")] = 30;
-    entrer(n);
-    ticks(2);
+    jouer();
     tenir(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     ticks(2);
     EXPECT_FLOAT_EQ(f().vitesseX, -3.5f);
@@ -238,8 +238,7 @@ TEST_F(Joypad, ReleasingAndPressingRightAgainWithin150MsRunsWithTheBoots) {
 }
 
 TEST_F(Joypad, ButtonOneJumpsAndTheHeroLands) {
-    entrer(piste());
-    ticks(2);
+    jouer();
     tenir(SDL_CONTROLLER_BUTTON_A);
     ticks(2);
     EXPECT_TRUE(enSaut);
@@ -252,8 +251,7 @@ TEST_F(Joypad, ButtonOneJumpsAndTheHeroLands) {
 }
 
 TEST_F(Joypad, TheJumpActionAndPauseButtonsAreTheOnesChosenInTheOptions) {
-    entrer(piste());
-    ticks(2);
+    jouer();
     TGameMenu& menu = *f().frmGameMenu;
     menu.cbJoypadBtnJump->setItemIndex(3);   // Y
     menu.cbJoypadBtnAction->setItemIndex(4); // left shoulder
@@ -282,8 +280,7 @@ TEST_F(Joypad, TheJumpActionAndPauseButtonsAreTheOnesChosenInTheOptions) {
 
 TEST_F(Joypad, ButtonTwoSwingsTheSword) {
     f().aEpee = true;
-    entrer(piste());
-    ticks(2);
+    jouer();
     tenir(SDL_CONTROLLER_BUTTON_B);
     ticks(2);
     EXPECT_TRUE(f().attaqueEncours);
@@ -294,8 +291,7 @@ TEST_F(Joypad, ButtonTwoSwingsTheSword) {
 }
 
 TEST_F(Joypad, ButtonThreePausesOncePerPressAndResumes) {
-    entrer(piste());
-    ticks(2);
+    jouer();
     tenir(SDL_CONTROLLER_BUTTON_X);
     ticks(5);
     EXPECT_TRUE(f().enPause) << "a held button toggles once";
@@ -315,10 +311,7 @@ TEST_F(Joypad, ButtonThreePausesOncePerPressAndResumes) {
 }
 
 TEST_F(Joypad, UnpluggingReleasesEverythingTheKeysStillDriveAndANewControllerTakesOver) {
-    QJsonObject n = piste();
-    n[QStringLiteral("playerStartPosX")] = 30;
-    entrer(n);
-    ticks(2);
+    jouer();
     tenir(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     ticks(2);
     ASSERT_FLOAT_EQ(f().vitesseX, -3.5f);
