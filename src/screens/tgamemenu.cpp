@@ -46,6 +46,13 @@ TGameMenu::TGameMenu(ui::Control* parent) : ui::Layout(parent) {
 }
 
 void TGameMenu::recentrer() {
+    // The buttons and panels are laid out for 1366 x 768 and grow with larger windows.
+    const double k = std::clamp(std::min(width() / 1366, height() / 768), 1.0, 1.5);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{layMenu, layPlay, layOptions, layCredits, layHallOfFame}) {
+        c->setScaleX(k);
+        c->setScaleY(k);
+    }
     // Once risen, the title is placed by hand: a new window size would leave it off-centre.
     if (imgTitre->align() == ui::Align::None)
         imgTitre->setX((width() - imgTitre->width()) / 2);
