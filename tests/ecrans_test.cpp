@@ -64,7 +64,9 @@ TEST_F(Ecrans, GameOverCanBeLeftAtEverySizeByButtonAndKeys) {
             f.setClientSize(s.width(), s.height());
             f.layGameOver->setVisible(true);
             const QRectF bouton = place(f.btnBackToMenu);
-            EXPECT_EQ(bouton.size(), QSizeF(220, 56)) << s.width();
+            // It grows with tall windows, as the HUD does.
+            EXPECT_NEAR(bouton.width(), 220 * f.echelleEcran(), 1e-6) << s.width();
+            EXPECT_NEAR(bouton.height(), 56 * f.echelleEcran(), 1e-6) << s.width();
             EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(s)).contains(bouton)) << s.width();
             EXPECT_FALSE(bouton.intersects(place(f.imgGameover))) << s.width();
             appuyer(f, cle);

@@ -594,6 +594,9 @@ public:
     // on the Game Over screen Escape and Space lead back to the menu as well.
     void confirmerEcran(int key);
     ui::Control* boutonPrincipal() const;
+    // How much the HUD and the panels over play grow in this window: 1 up to 736 pixels high.
+    double echelleEcran() const;
+    void mettreAEchelleCalques();
 
 private:
     void initialiserBoutons();

@@ -71,10 +71,6 @@ void TfMain::creerCadres() {
 void TfMain::creerPause() {
     imgPause = image(root(), QStringLiteral("imgPause"), QSizeF(64, 64), QStringLiteral("pause.png"));
     imgPause->setAlign(ui::Align::Center);
-    // In the upper part of the window: the hero, kept near the middle, stays in sight under it.
-    const auto placer = [this] { imgPause->setMargins(QMarginsF(0, 0, 0, root()->height() * 0.55)); };
-    connect(root(), &ui::Control::resized, imgPause, placer);
-    placer();
     imgPause->setVisible(false);
     recMenuPause = rectangle(imgPause, QStringLiteral("recMenuPause"), QSizeF(270, 64), QColor(0, 0, 0, 160));
     recMenuPause->setCornerRadius(10);
@@ -97,11 +93,23 @@ void TfMain::creerGameOver() {
     imgGameover->setAlign(ui::Align::Center);
     // The button keeps its size, centred in a strip near the bottom, at any window width.
     ui::Layout* bas = disposition(layGameOver, QStringLiteral("layBackToMenu"), ui::Align::Bottom);
-    bas->setHeight(56);
     bas->setMargins(QMarginsF(0, 0, 0, 60));
     btnBackToMenu =
         bouton(bas, QStringLiteral("btnBackToMenu"), QStringLiteral("Back to menu"), QSizeF(220, 56));
     btnBackToMenu->setAlign(ui::Align::Center);
+}
+
+// The pause picture, the game-over layer and the bonus result grow with the window as the HUD does.
+void TfMain::mettreAEchelleCalques() {
+    const double k = echelleEcran();
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{imgPause, imgGameover, btnBackToMenu, rectangleBonusFin}) {
+        c->setScaleX(k);
+        c->setScaleY(k);
+    }
+    btnBackToMenu->parentControl()->setHeight(btnBackToMenu->height() * k);
+    // In the upper part of the window: the hero, kept near the middle, stays in sight under it.
+    imgPause->setMargins(QMarginsF(0, 0, 0, root()->height() * 0.55));
 }
 
 void TfMain::creerBonus() {

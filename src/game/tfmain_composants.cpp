@@ -15,6 +15,8 @@ void TfMain::creerComposants() {
     creerPause();
     creerGameOver();
     creerBonus();
+    mettreAEchelleCalques();
+    connect(root(), &ui::Control::resized, this, &TfMain::mettreAEchelleCalques);
     creerEffetsEnnemi();
     creerTimers();
     creerMediaPlayers();

@@ -41,8 +41,12 @@ ui::Label* ligneCompteur(ui::Layout* ligne, const QString& nomIcone, const QStri
 
 } // namespace
 
+double TfMain::echelleEcran() const {
+    return std::max(1.0, root()->height() / kHauteurIHM);
+}
+
 void TfMain::mettreAEchelleIHM() {
-    const double k = std::max(1.0, root()->height() / kHauteurIHM);
+    const double k = echelleEcran();
     // On the play area the HUD undoes the play area's zoom.
     const double echelle = layIHM->parentControl() == layZoneJeu ? k / SCALE : k;
     layIHM->setScaleX(echelle);
