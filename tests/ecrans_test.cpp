@@ -11,6 +11,9 @@
 #include "ui/label.h"
 #include "ui/rectangle.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+
 namespace {
 
 TEST(Resolutions, TheOptionNamesAnOfferedSizeThatTheScreenMustHold) {
@@ -140,6 +143,37 @@ TEST_F(Ecrans, TheMenuFollowsANewSize) {
     ASSERT_EQ(f.clientSize(), QSize(800, 600));
     EXPECT_DOUBLE_EQ(m->imgTitre->x() + m->imgTitre->width() / 2, 400);
     EXPECT_DOUBLE_EQ(m->joueur->x(), m->layMenu->x() - m->joueur->width() - 10);
+}
+
+} // namespace
+
+namespace {
+
+// The clock's "Bonus" is struck out: the line spans the word, and the word stays centred.
+TEST(Libelle, AStrikeOutSpansTheWordNotTheLabel) {
+    ui::Label l;
+    l.setSize(QSizeF(200, 30));
+    l.setFontSize(20);
+    l.setFontColor(Qt::black);
+    l.setHorzAlign(ui::TextAlign::Center);
+    l.setStrikeOut(true);
+    l.setText(QStringLiteral("Bonus"));
+    QImage image(200, 30, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter peintre(&image);
+    l.paint(&peintre, nullptr, nullptr);
+    peintre.end();
+    int gauche = image.width(), droite = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+            }
+    const double mot = QFontMetricsF(l.font()).horizontalAdvance(QStringLiteral("Bonus"));
+    ASSERT_GE(droite, gauche);
+    EXPECT_LE(droite - gauche + 1, mot + 4);
+    EXPECT_NEAR((gauche + droite) / 2.0, 100, 4);
 }
 
 } // namespace
