@@ -99,11 +99,11 @@ void TfMain::creerGameOver() {
     btnBackToMenu->setAlign(ui::Align::Center);
 }
 
-// The pause picture, the game-over layer and the bonus result grow with the window as the HUD does.
+// The pause picture, the game-over layer, the bonus result and the shop grow with the window as the HUD does.
 void TfMain::mettreAEchelleCalques() {
     const double k = echelleEcran();
-    for (ui::Control* c :
-         std::initializer_list<ui::Control*>{imgPause, imgGameover, btnBackToMenu, rectangleBonusFin}) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{imgPause, imgGameover, btnBackToMenu,
+                                                              rectangleBonusFin, frmStore}) {
         c->setScaleX(k);
         c->setScaleY(k);
     }
