@@ -4,6 +4,7 @@
 
 #include "screens/resolutions.h"
 #include "screens/tfmap.h"
+#include "screens/tfstore.h"
 #include "screens/tgamehistory.h"
 #include "screens/tgamehowtoplay.h"
 #include "screens/uutils_config.h"
@@ -174,6 +175,24 @@ TEST(Libelle, AStrikeOutSpansTheWordNotTheLabel) {
     ASSERT_GE(droite, gauche);
     EXPECT_LE(droite - gauche + 1, mot + 4);
     EXPECT_NEAR((gauche + droite) / 2.0, 100, 4);
+}
+
+} // namespace
+
+namespace {
+
+// In a shop Return buys what the confirmation names; without a confirmation it does nothing.
+TEST_F(Ecrans, ReturnBuysOnTheShopsConfirmation) {
+    TfMain& f = creer();
+    f.nbBonus = 60;
+    f.ouvrirBoutique(QStringLiteral("store:Black-smith:Welcome !|Have a look."));
+    appuyer(f, Qt::Key_Return);
+    EXPECT_EQ(f.nbBonus, 60);
+    emit f.frmStore->article(1).layArticle->clicked();
+    ASSERT_TRUE(f.frmStore->recConfirm->isVisible());
+    appuyer(f, Qt::Key_Return);
+    EXPECT_EQ(f.nbBonus, 40);
+    EXPECT_FALSE(f.frmStore->recConfirm->isVisible());
 }
 
 } // namespace
