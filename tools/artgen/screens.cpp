@@ -501,7 +501,7 @@ QImage logo(int w, int h) {
 }
 
 QImage howtoGround(int w, int h) {
-    Picture sheet{"foret-tiles", 256, 128, 1, 1, "tiles", "foret"};
+    Picture sheet{"foret-tiles", 256, 160, 1, 1, "tiles", "foret"};
     const QImage tiles = drawTiles(sheet);
     auto tile = [&](int n) { return tiles.copy((n - 1) % 8 * 32, (n - 1) / 8 * 32, 32, 32); };
     QImage img(w, h, QImage::Format_ARGB32);
