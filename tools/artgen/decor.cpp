@@ -191,12 +191,15 @@ QImage totem(int w, int h, int, const ZonePalette& z) {
     return s.render();
 }
 
+// Strands hanging from a leafy clump: the clump is what meets the underside of the ledge or bough
+// the vines are placed under.
 QImage vines(int w, int h, int, const ZonePalette& z) {
     Sketch s(w, h);
     const int stem = s.material(tones(mix(z.leaf, kOutline, 0.25)));
     const int leaf = s.material(tones(z.leaf), Shade::Volume);
+    foliage(s, leaf, w / 2.0, 5, w / 2.0 - 1, 6, 6, 17);
     for (int v = 0; v < 3; ++v) {
-        const double x0 = 7 + v * 9, len = h - 4 - v * 14;
+        const double x0 = 7 + v * 9, len = h - 4 - v * 16;
         s.begin(stem);
         for (int y = 0; y < len; ++y)
             s.rect(int(x0 + 2 * std::sin(y * 0.15 + v)), y, 2, 1);
