@@ -261,12 +261,17 @@ QImage village(int layer, Layer& L, const ZonePalette& z) {
             L.disc(x, crest(x) + r.range(-2, 3), r.range(5, 9));
         }
         L.paint(tones(mix(z.leaf, z.far, 0.45), 0.4));
-        for (const double fx : {90.0, 250.0, 540.0}) { // farms among the trees
-            const double base = crest(fx) + 8;
-            house(L, fx, base, 26, 14, 10, fx > 200);
-            house(L, fx + 30, base + 2, 16, 10, 7, false);
+        const double farms[] = {90, 250, 540}; // farms among the trees: walls, then red roofs
+        for (const double fx : farms) {
+            L.rect(int(fx), int(crest(fx) - 6), 26, 15);
+            L.rect(int(fx + 30), int(crest(fx) - 2), 16, 11);
         }
-        L.paint(tones(mix(z.stone, z.far, 0.4), 0.4));
+        L.paint(tones(mix(hex(0xf0e4c8), z.far, 0.4), 0.4));
+        for (const double fx : farms) {
+            L.triangle(fx + 13, crest(fx) - 16, 16, crest(fx) - 6);
+            L.triangle(fx + 38, crest(fx) - 9, 11, crest(fx) - 2);
+        }
+        L.paint(tones(mix(z.accent, z.far, 0.4), 0.4));
         for (int y = 0; y < L.h(); ++y) // furrows: darker stripes across the fields
             for (int x = 0; x < L.w(); ++x)
                 if (y > crest(x) + 12 && (y + int(x * 0.15)) % 9 == 0 && bayer4(x, y) < 0.5 &&
