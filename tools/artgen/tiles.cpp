@@ -16,7 +16,7 @@ constexpr int kTile = 32;
 constexpr double kNone = -1e9;
 
 enum class Top { Grass, Snow, Sand, Rock, Slab, Planks };
-enum class Body { Earth, Rock, Strata, Brick };
+enum class Body { Earth, Rock, Strata, Brick, Stone };
 
 struct Style {
     Top top;
@@ -124,6 +124,8 @@ QRgb bodyColour(const Style& st, int x, int y, int wx, int wy) {
             return st.bodyT.light;
         return dither(st.bodyT, 0.3 + 0.45 * n, x, y);
     }
+    case Body::Stone: // plain dressed stone: the falling stones' own cracks are drawn over it
+        return dither(st.bodyT, 0.35 + 0.35 * n, x, y);
     case Body::Brick: {
         const int row = wy / 8, off = (row % 2) * 8;
         const int bx = wrap(wx + off) % 16, by = wy % 8;
@@ -267,7 +269,7 @@ void paintCrack(QImage& img, int n, const Shape& sh, const Style& st, int x0, ui
 // stone, split by cracks and chipped at the lip, so a player knows them before stepping on one.
 void paintFallingStones(QImage& img, const Style& ground) {
     Style st = ground;
-    st.body = Body::Rock;
+    st.body = Body::Stone;
     st.bodyT = st.stoneT;
     st.band = std::min(st.band, 4);
     auto flat = [](double) { return 0.0; };
