@@ -109,13 +109,13 @@ QImage fireflies(int w, int h, int f, const ZonePalette&) {
         const bool bright = (f + i) % 4 != 0;
         for (int dy = -3; dy <= 3; ++dy)
             for (int dx = -3; dx <= 3; ++dx) {
-                const double d = std::hypot(dx + 0.5, dy + 0.5);
-                if (!img.valid(x + dx, y + dy) || d > 3.4)
+                const double d = std::hypot(dx, dy);
+                if (!img.valid(x + dx, y + dy) || d > 3.2)
                     continue;
                 QRgb c = withAlpha(hex(0xd8f060), bright ? 90 : 50);
-                if (d < 2.3)
+                if (d < 2.1)
                     c = withAlpha(hex(0xfff070), bright ? 210 : 120);
-                if (d < 1.3)
+                if (d < 1.1)
                     c = bright ? hex(0xffffe8) : hex(0xe8f080);
                 if (qAlpha(c) > qAlpha(img.pixel(x + dx, y + dy))) // the brighter glow wins
                     img.setPixel(x + dx, y + dy, c);
