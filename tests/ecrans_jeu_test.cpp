@@ -64,24 +64,30 @@ TEST_F(EcransJeu, PadlocksLeaveTheirZonesInSight) {
 // An open key list is drawn over the box under it and ends above the window's bottom.
 TEST_F(EcransJeu, AKeyListOpensOverItsNeighbourAndInsideTheWindow) {
     f().setClientSize(1366, 768);
-    ui::Layout* page = fabrique::disposition(f().root(), QStringLiteral("page"));
-    page->setSize(QSizeF(300, 768));
-    auto* haut = fabrique::creer<ui::ComboBox>(page, QStringLiteral("haut"));
-    auto* bas = fabrique::creer<ui::ComboBox>(page, QStringLiteral("bas"));
-    haut->setPosition(QPointF(10, 600));
-    bas->setPosition(QPointF(10, 636));
     QStringList touches;
     for (char c = 'a'; c <= 'z'; ++c)
         touches << QString(QChar(c));
-    haut->setItems(touches + touches);
-    auto* liste = qobject_cast<QComboBox*>(haut->widget());
-    liste->showPopup();
-    EXPECT_GT(haut->zValue(), bas->zValue());
-    const int ligne = liste->view()->sizeHintForRow(0);
-    EXPECT_LE(place(haut).bottom() + liste->maxVisibleItems() * ligne, 768);
-    EXPECT_GE(liste->maxVisibleItems(), 3);
-    liste->hidePopup();
-    EXPECT_LT(haut->zValue(), bas->zValue()) << "the order comes back once closed";
+    // Drawn as they are, and scaled up as the menu's panels are on large windows.
+    for (const double echelle : {1.0, 1.4}) {
+        ui::Layout* page = fabrique::disposition(f().root(), QStringLiteral("page"));
+        page->setSize(QSizeF(300, 768));
+        page->setScaleX(echelle);
+        page->setScaleY(echelle);
+        auto* haut = fabrique::creer<ui::ComboBox>(page, QStringLiteral("haut"));
+        auto* bas = fabrique::creer<ui::ComboBox>(page, QStringLiteral("bas"));
+        haut->setPosition(QPointF(10, 400));
+        bas->setPosition(QPointF(10, 436));
+        haut->setItems(touches + touches);
+        auto* liste = qobject_cast<QComboBox*>(haut->widget());
+        liste->showPopup();
+        EXPECT_GT(haut->zValue(), bas->zValue());
+        const int ligne = liste->view()->sizeHintForRow(0);
+        EXPECT_LE(place(haut).bottom() + liste->maxVisibleItems() * ligne * echelle, 768) << echelle;
+        EXPECT_GE(liste->maxVisibleItems(), 3);
+        liste->hidePopup();
+        EXPECT_LT(haut->zValue(), bas->zValue()) << "the order comes back once closed";
+        delete page;
+    }
 }
 
 } // namespace

@@ -43,7 +43,9 @@ private:
         const double sous = m_boite->mapRectToScene(m_boite->localRect()).bottom();
         const int ligne = std::max(1, view()->sizeHintForRow(0) > 0 ? view()->sizeHintForRow(0)
                                                                     : fontMetrics().height() + 4);
-        setMaxVisibleItems(std::clamp(int((bas - sous - 8) / ligne), 3, 30));
+        // A row takes its height times the scale the box is drawn at.
+        const double echelle = m_boite->sceneTransform().m22() > 0 ? m_boite->sceneTransform().m22() : 1;
+        setMaxVisibleItems(std::clamp(int((bas - sous - 8) / (ligne * echelle)), 3, 30));
     }
 
     ComboBox* m_boite;
