@@ -6,6 +6,9 @@
 #include "ui/widgetcontrol.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QWidget>
 #include <QRegularExpression>
 
 namespace {
@@ -135,12 +138,31 @@ void verifierElement(const Element& e, const QRectF& fenetre, QStringList& probl
                          .arg(l->height(), 0, 'f', 0);
 }
 
+// Widgets in the scene, open drop-down lists among them, lie inside the window.
+void verifierWidgets(const QGraphicsScene* scene, const QRectF& fenetre, QStringList& problemes) {
+    for (const QGraphicsItem* item : scene->items()) {
+        const auto* proxy = dynamic_cast<const QGraphicsProxyWidget*>(item);
+        if (!proxy || !proxy->isVisible() || !proxy->widget())
+            continue;
+        const QRectF r = proxy->sceneBoundingRect();
+        if (!fenetre.adjusted(-kMarge, -kMarge, kMarge, kMarge).contains(r))
+            problemes << QStringLiteral("widget %1 at (%2, %3, %4 x %5) is not inside the window")
+                             .arg(QString::fromLatin1(proxy->widget()->metaObject()->className()))
+                             .arg(r.x(), 0, 'f', 0)
+                             .arg(r.y(), 0, 'f', 0)
+                             .arg(r.width(), 0, 'f', 0)
+                             .arg(r.height(), 0, 'f', 0);
+    }
+}
+
 } // namespace
 
 QStringList verifierDisposition(const ui::Control* racine, const QRectF& fenetre) {
     QList<Element> elements;
     collecter(racine, elements);
     QStringList problemes;
+    if (racine->scene())
+        verifierWidgets(racine->scene(), fenetre, problemes);
     for (const Element& e : elements)
         verifierElement(e, fenetre, problemes);
     // Texts inside a button are its caption; the button stands for them in the overlap test.
