@@ -8,8 +8,8 @@
 #include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
-#include <QWidget>
 #include <QRegularExpression>
+#include <QWidget>
 
 namespace {
 
