@@ -125,6 +125,8 @@ void finDePartie(TfMain& f, const Photo& photo) {
     cliquer(m->btnHighScore);
     photo(QStringLiteral("high-scores-filled"));
     cliquer(m->btnOkHallOfFame);
+    // A saved game to choose, as a return to the map would have written.
+    f.sauvegarderPartie(QStringLiteral("Ada"));
     cliquer(m->btnPlay);
     cliquer(m->btnLoadGame);
     if (m->lbSaveStates->count() > 0)
