@@ -17,6 +17,9 @@ using namespace menuoutils;
 namespace {
 
 constexpr double kDepartCoureur = -96;
+// The risen title's bottom (it rises to 10 and is 166 high) and a gap.
+constexpr double kSousLeTitre = 10 + 166 + 8;
+constexpr double kBord = 8;
 
 ui::FloatAnimation* tourne(QObject* cible, const QString& nom, const QString& axe, double duree) {
     ui::FloatAnimation* a = animation(cible, nom, QStringLiteral("RotationAngle.") + axe, 0, 360, duree);
@@ -43,15 +46,24 @@ TGameMenu::TGameMenu(ui::Control* parent) : ui::Layout(parent) {
     creerCredits();
     creerHallOfFame();
     connect(this, &ui::Control::resized, this, &TGameMenu::recentrer);
+    recentrer();
 }
 
 void TGameMenu::recentrer() {
     // The buttons and panels are laid out for 1366 x 768 and grow with larger windows.
     const double k = std::clamp(std::min(width() / 1366, height() / 768), 1.0, 1.5);
+    layMenu->setScaleX(k);
+    layMenu->setScaleY(k);
     for (ui::Control* c :
-         std::initializer_list<ui::Control*>{layMenu, layPlay, layOptions, layCredits, layHallOfFame}) {
+         std::initializer_list<ui::Control*>{layPlay, layOptions, layCredits, layHallOfFame}) {
         c->setScaleX(k);
         c->setScaleY(k);
+        // A panel is centred in what the runner's strip leaves, from its top margin down: below the
+        // risen title where the window has the room, else as low as fits, never above the window.
+        const double h = c->height() * k, libre = layBas->y();
+        const double marge = std::max(2 * kBord + h - libre, std::min(2 * kSousLeTitre + h - libre,
+                                                                      2 * (height() - kBord) - h - libre));
+        c->setMargins(QMarginsF(0, marge, 0, 0));
     }
     // Once risen, the title is placed by hand: a new window size would leave it off-centre.
     if (imgTitre->align() == ui::Align::None)
