@@ -157,10 +157,28 @@ void verifierWidgets(const QGraphicsScene* scene, const QRectF& fenetre, QString
 
 } // namespace
 
+// The menu's panels (rectangles named lay...) lie inside the window as a whole.
+void verifierPanneaux(const ui::Control* c, const QRectF& fenetre, QStringList& problemes) {
+    if (!montre(c))
+        return;
+    const QRectF r = c->mapRectToScene(c->localRect());
+    if (qobject_cast<const ui::Rectangle*>(c) && c->name().startsWith(QLatin1String("lay")) &&
+        !fenetre.adjusted(-kMarge, -kMarge, kMarge, kMarge).contains(r))
+        problemes << QStringLiteral("panel %1 at (%2, %3, %4 x %5) is not inside the window")
+                         .arg(c->name())
+                         .arg(r.x(), 0, 'f', 0)
+                         .arg(r.y(), 0, 'f', 0)
+                         .arg(r.width(), 0, 'f', 0)
+                         .arg(r.height(), 0, 'f', 0);
+    for (const ui::Control* enfant : c->childControls())
+        verifierPanneaux(enfant, fenetre, problemes);
+}
+
 QStringList verifierDisposition(const ui::Control* racine, const QRectF& fenetre) {
     QList<Element> elements;
     collecter(racine, elements);
     QStringList problemes;
+    verifierPanneaux(racine, fenetre, problemes);
     if (racine->scene())
         verifierWidgets(racine->scene(), fenetre, problemes);
     for (const Element& e : elements)
