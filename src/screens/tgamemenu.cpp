@@ -54,15 +54,17 @@ void TGameMenu::recentrer() {
     const double k = std::clamp(std::min(width() / 1366, height() / 768), 1.0, 1.5);
     layMenu->setScaleX(k);
     layMenu->setScaleY(k);
+    const double hautMenu = (layMenu->margins().top() + layBas->y()) / 2 - layMenu->height() * k / 2;
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{layPlay, layOptions, layCredits, layHallOfFame}) {
         c->setScaleX(k);
         c->setScaleY(k);
-        // A panel is centred in what the runner's strip leaves, from its top margin down: below the
-        // risen title where the window has the room, else as low as fits, never above the window.
+        // A panel is centred in what the runner's strip leaves, from its top margin down. It hides
+        // the menu's buttons, and shows the risen title above it where the window has the room.
         const double h = c->height() * k, libre = layBas->y();
-        const double marge = std::max(2 * kBord + h - libre, std::min(2 * kSousLeTitre + h - libre,
-                                                                      2 * (height() - kBord) - h - libre));
+        const double haut =
+            std::clamp(std::min(kSousLeTitre, hautMenu), kBord, std::max(kBord, height() - kBord - h));
+        const double marge = 2 * haut + h - libre;
         c->setMargins(QMarginsF(0, marge, 0, 0));
     }
     // Once risen, the title is placed by hand: a new window size would leave it off-centre.
