@@ -117,25 +117,34 @@ TEST_F(PartieTest, AMovingPlatformCarriesTheHeroAndTheLevelFollows) {
     EXPECT_NEAR(surEcran().x(), ecran.x(), 1e-3) << "the hero keeps his place on screen";
 }
 
-TEST_F(PartieTest, AFallingPlatformShakesDropsAndIsFreed) {
+TEST_F(PartieTest, AFallingPlatformShakesDropsLeavesTheLevelAndALostLifeBringsItBack) {
     QJsonObject n = piste();
     ajouter(n, "plateformElement", plateforme(64, 32, 3));
-    placer(n, 1, "plateformes", QStringLiteral("1:13:25"));
+    // A ledge far away, after the stone in child order: the stone's place must come back too.
+    placer(n, 1, "plateformes", QStringLiteral("1:13:25;0:5:50"));
     n[QStringLiteral("playerStartPosX")] = 25;
     n[QStringLiteral("playerStartPosY")] = 11;
     entrer(n);
+    ui::Control* pierre = f().recPlateforme->childControls().at(0);
+    ui::Control* sol = f().recPlateforme->childControls().at(1);
     ticks(2);
     EXPECT_TRUE(f().aniPlateformeTombeJouee);
     EXPECT_TRUE(f().aniPlateformeTombe->isRunning);
     avancer(600);
-    EXPECT_NEAR(f().recPlateforme->childControls().at(0)->y(), 384, 3.01) << "shaking in place";
-    avancer(1100);
-    EXPECT_TRUE(f().recPlateforme->childControls().isEmpty()) << "freed after its fall";
+    EXPECT_NEAR(pierre->y(), 384, 3.01) << "shaking in place";
+    int n0 = 0;
+    while (f().recPlateforme->childControls().size() == 2 && n0++ < 200)
+        ticks(1);
+    EXPECT_EQ(f().recPlateforme->childControls(), QList<ui::Control*>{sol}) << "off the level after its fall";
     EXPECT_FALSE(f().aniPlateformeTombeJouee);
     EXPECT_EQ(f().aniPlateformeTombe->parent(), &f());
     for (int i = 0; i < 100 && f().nbVie == 3; ++i)
         ticks(1);
-    EXPECT_EQ(f().nbVie, 2) << "the hero fell with it";
+    ASSERT_EQ(f().nbVie, 2) << "the hero fell with it";
+    EXPECT_EQ(f().recPlateforme->childControls(), (QList<ui::Control*>{pierre, sol})) << "back in its place";
+    EXPECT_DOUBLE_EQ(pierre->y(), 384);
+    ticks(3);
+    EXPECT_TRUE(f().aniPlateformeTombeJouee) << "and it falls again under the hero";
 }
 
 TEST_F(PartieTest, ASpecialShowsItsMessageUntilTheHeroLeaves) {

@@ -187,7 +187,7 @@ TEST_F(Speciaux, AGotoThatNamesNoTileLeavesTheHeroVisibleWhereHeWas) {
     }
 }
 
-TEST_F(Speciaux, TheShopPausesTheGameAndEscapeOrItsWayOutResumeIt) {
+TEST_F(Speciaux, TheShopPausesTheGameAndEscapeOrItsWayOutLeaveIt) {
     struct Cas {
         int diamants;
         const char* ligne;
@@ -208,13 +208,13 @@ TEST_F(Speciaux, TheShopPausesTheGameAndEscapeOrItsWayOutResumeIt) {
     EXPECT_FALSE(f().toucheAction);
 
     taper(Qt::Key_Escape);
-    EXPECT_FALSE(f().enPause) << "Escape resumes whatever paused the game";
-    EXPECT_TRUE(f().frmStore->isVisible());
-    taper(Qt::Key_Escape);
-    taper(Qt::Key_Escape);
-    emit f().frmStore->btnForgeBack->clicked();
-    EXPECT_TRUE(f().enPause) << "the way out toggles the pause";
+    EXPECT_FALSE(f().enPause) << "Escape leaves the shop as its way out does";
+    EXPECT_FALSE(f().frmStore->isVisible());
     EXPECT_FALSE(f().imgPause->isVisible());
+
+    agir(QStringLiteral("store:Food:Again"));
+    emit f().frmStore->btnForgeBack->clicked();
+    EXPECT_FALSE(f().enPause) << "the way out resumes play";
     EXPECT_FALSE(f().frmStore->isVisible());
 }
 
