@@ -3,6 +3,8 @@
 
 #include "game/ugame.h"
 #include "game/vxrtimeline.h"
+#include "ui/floatanimation.h"
+#include "ui/image.h"
 #include "ui/label.h"
 #include "ui/rectangle.h"
 
@@ -115,6 +117,38 @@ TEST_F(PartieTest, AMovingPlatformCarriesTheHeroAndTheLevelFollows) {
     }
     EXPECT_GT(q->x(), 800 + 5);
     EXPECT_NEAR(surEcran().x(), ecran.x(), 1e-3) << "the hero keeps his place on screen";
+}
+
+// The hero waits on a still ledge while a moving platform goes away and comes back, then boards it.
+TEST_F(PartieTest, BoardingAMovingPlatformAgainDoesNotJerkTheHero) {
+    entrer(piste());
+    ticks(2);
+    f().recPlateforme->childControls().at(0)->setY(1000); // the ground out of the way
+    const auto plateforme = [this](double x, bool mobile) {
+        auto* q = new ui::Image(f().recPlateforme);
+        q->setPosition(QPointF(x, 300));
+        q->setSize(QSizeF(96, 32));
+        if (mobile)
+            (new ui::FloatAnimation(q))->setPropertyName(QStringLiteral("Position.X"));
+        return q;
+    };
+    ui::Image* mobile = plateforme(200, true);
+    plateforme(296, false);
+    const auto pas = [this](double xHeros) -> double {
+        f().joueur->setPosition(QPointF(xHeros, 302 - f().joueur->height()));
+        f().vitesseY = 0;
+        f().testerCollisions();
+        EXPECT_TRUE(f().enCollisionAvecPlateforme);
+        return f().joueur->x();
+    };
+    pas(200);
+    mobile->setX(210);
+    EXPECT_DOUBLE_EQ(pas(200), 210) << "carried by its move";
+    pas(300); // onto the ledge
+    mobile->setX(0);
+    pas(300);
+    mobile->setX(180);
+    EXPECT_DOUBLE_EQ(pas(200), 200) << "no jump by the distance it went meanwhile";
 }
 
 TEST_F(PartieTest, AFallingPlatformShakesDropsLeavesTheLevelAndALostLifeBringsItBack) {

@@ -13,6 +13,7 @@
 #include "ui/rectangle.h"
 #include "ui/timer.h"
 #include <QDir>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -164,6 +165,32 @@ TEST_F(Speciaux, ATeleportFadesMovesThePlayerAndCentresTheView) {
     }
 }
 
+TEST_F(Speciaux, AHeldActionKeyTeleportsOnceWithoutHoldingUpTheGame) {
+    // The hero stands at the teleport all along, as the collision test shows it on every tick.
+    const auto devantLeTeleport = [this] {
+        f().recInfoSpecial->setTagString(QStringLiteral("goto:20:12:1"));
+        f().lblInfoSpecial->setText(QStringLiteral("Somewhere"));
+        f().recInfoSpecial->setVisible(true);
+    };
+    QElapsedTimer chrono;
+    chrono.start();
+    devantLeTeleport();
+    appuyerAction();
+    for (int i = 0; i < 25; ++i) {
+        devantLeTeleport();
+        ticks(1);
+    }
+    EXPECT_EQ(f().joueur->x(), 20 * 32) << "teleported while the key is still held";
+    f().joueur->setX(100);
+    for (int i = 0; i < 40; ++i) {
+        devantLeTeleport();
+        ticks(1);
+    }
+    EXPECT_LT(f().joueur->x(), 200) << "once per press";
+    EXPECT_LT(chrono.elapsed(), 1500) << "65 ticks must not sleep";
+    relacherAction();
+}
+
 TEST_F(Speciaux, ATeleportNearTheBottomShowsTheLevelsBottomEdge) {
     const double bas = 2.0 * f().demiZoneJeuH;
     f().teleporterJoueur(QStringLiteral("goto:20:16:1").split(u':'));
@@ -243,6 +270,19 @@ TEST_F(Speciaux, PauseFreezesPlayAndTheMusicFollowsTheOptionAtTheResumption) {
     emit f().imgMusics->clicked();
     taper(Qt::Key_Escape);
     EXPECT_EQ(f().MediaMusique->state(), ui::MediaPlayer::State::Playing);
+}
+
+TEST_F(Speciaux, ResumingPlaysTheBossMusicOnceTheLevelHasSwitchedToIt) {
+    ticks(5);
+    f().MediaMusique->stop();
+    f().musiqueChangee = true; // as the boss's special object leaves it
+    ticks(1);
+    ASSERT_EQ(f().MediaMusiqueBoss->state(), ui::MediaPlayer::State::Playing);
+    taper(Qt::Key_Escape);
+    EXPECT_NE(f().MediaMusiqueBoss->state(), ui::MediaPlayer::State::Playing) << "the pause silences it";
+    taper(Qt::Key_Escape);
+    EXPECT_EQ(f().MediaMusiqueBoss->state(), ui::MediaPlayer::State::Playing);
+    EXPECT_NE(f().MediaMusique->state(), ui::MediaPlayer::State::Playing) << "not the level's over it";
 }
 
 TEST_F(Speciaux, PauseMenuTogglesAnswerOnlyWhileThePausePictureShows) {
