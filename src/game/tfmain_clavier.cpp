@@ -107,8 +107,6 @@ void TfMain::appuyerTouche(int code) {
             fleche(toucheBas, toucheHaut);
         return;
     }
-    if (useJoypad)
-        return;
     if (correspond(codeToucheDroite, code)) {
         toucheDroite = true;
         autoriserCourse();
@@ -279,10 +277,3 @@ void TfMain::tCourtTimer() {
     nbEnergie -= endurance;
     recMarqueurEnergie->setWidth(nbEnergie);
 }
-
-void TfMain::tJoypadTimer() {
-    lireJoypad();
-}
-
-// No device is read: the joypad input type only makes the bound keys inert.
-void TfMain::lireJoypad() {}
