@@ -79,6 +79,23 @@ TEST_F(Speciaux, WalkingToTheDoorAndPressingActionLeavesThroughTheDissolve) {
     EXPECT_FALSE(f().recWaiting->isVisible());
 }
 
+TEST_F(Speciaux, EscapeWaitsWhileALevelExitDissolvesAndFocuses) {
+    agir(QStringLiteral("foretNord"));
+    ASSERT_TRUE(f().PixelateEffect->enabled());
+    taper(Qt::Key_Escape);
+    EXPECT_TRUE(f().enPause) << "play does not resume under the dissolve";
+    EXPECT_FALSE(f().imgPause->isVisible());
+    avancer(1500);
+    ASSERT_EQ(f().lblNomNiveau->text(), QStringLiteral("North Forest"));
+    taper(Qt::Key_Escape);
+    EXPECT_FALSE(f().enPause) << "nor pauses while the new level comes into focus";
+    EXPECT_FALSE(f().imgPause->isVisible());
+    avancer(1500);
+    taper(Qt::Key_Escape);
+    EXPECT_TRUE(f().enPause);
+    EXPECT_TRUE(f().imgPause->isVisible());
+}
+
 TEST_F(Speciaux, ALevelExitNamesItsTileAndPlaneOrKeepsTheLevelsStart) {
     struct Cas {
         const char* action;
