@@ -52,6 +52,15 @@ protected:
         return image->childCount() > 0 ? qobject_cast<ui::Animation*>(image->child(0)) : nullptr;
     }
 
+    // The stage ends on a cloud: the result panel shows.
+    void finirSurUnNuage() {
+        ouvrir();
+        f().joueurBonus->setPosition(QPointF(100, 100));
+        f().listeEnnemisBonus[0]->setPosition(QPointF(90, 90));
+        avancer(32);
+        ASSERT_TRUE(f().rectangleBonusFin->isVisible());
+    }
+
     double W = 0, H = 0;
 };
 
@@ -250,22 +259,14 @@ TEST_F(Bonus, APauseHoldsTheGoAndFreezesTheCloudsAndGold) {
 }
 
 TEST_F(Bonus, EscapeOnTheResultPanelDoesNothing) {
-    ouvrir();
-    f().joueurBonus->setPosition(QPointF(100, 100));
-    f().listeEnnemisBonus[0]->setPosition(QPointF(90, 90));
-    avancer(32);
-    ASSERT_TRUE(f().rectangleBonusFin->isVisible());
+    finirSurUnNuage();
     appuyer(Qt::Key_Escape);
     EXPECT_FALSE(f().enPause);
     EXPECT_FALSE(f().imgPause->isVisible());
 }
 
 TEST_F(Bonus, OkAfterTheResultLeavesNothingOfTheStageAndAReplayStartsAfresh) {
-    ouvrir();
-    f().joueurBonus->setPosition(QPointF(100, 100));
-    f().listeEnnemisBonus[0]->setPosition(QPointF(90, 90));
-    avancer(32);
-    ASSERT_TRUE(f().rectangleBonusFin->isVisible());
+    finirSurUnNuage();
     EXPECT_FALSE(f().tGameloop->enabled());
     emit f().btnPlay->clicked();
     EXPECT_TRUE(f().frmMap->isVisible());
