@@ -141,6 +141,27 @@ TEST_F(Pause, EscapeDuringTheDeathCountsThePlayedTimeOnce) {
     EXPECT_NEAR(f().tempsEcoule / kSeconde, 10.05, 0.02);
 }
 
+TEST_F(Pause, APlaneSwitchWaitsForTheEndOfThePause) {
+    QJsonObject n = piste();
+    placer(n, 2, "plateformes", QStringLiteral("0:15:0"));
+    entrer(n);
+    ticks(2);
+    appuyer(Qt::Key_Up);
+    ticks(1);
+    appuyer(Qt::Key_Space, QStringLiteral(" "));
+    ticks(1);
+    ASSERT_TRUE(f().basculePlanEnCours);
+    taper(Qt::Key_Escape);
+    const double zoom = f().layZoneJeu->scaleX();
+    avancer(2000);
+    EXPECT_TRUE(f().basculePlanEnCours);
+    EXPECT_EQ(f().layZoneJeu->scaleX(), zoom);
+    taper(Qt::Key_Escape);
+    avancer(250);
+    EXPECT_FALSE(f().basculePlanEnCours);
+    EXPECT_EQ(f().lblPlan->text(), QStringLiteral("2"));
+}
+
 TEST_F(Pause, AutoRepeatedPressesToggleNothing) {
     entrerAuMilieu();
     appuyer(Qt::Key_Escape);
