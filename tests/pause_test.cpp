@@ -191,6 +191,9 @@ TEST_F(Pause, EscapeInAShopLeavesItAndThePausePictureNeverOutlivesThePause) {
     EXPECT_FALSE(f().enPause);
     EXPECT_FALSE(f().imgPause->isVisible());
 
+    emit f().frmStore->btnForgeBack->clicked();
+    EXPECT_FALSE(f().enPause) << "the way out, used again, pauses nothing";
+
     taper(Qt::Key_Escape);
     ASSERT_TRUE(f().imgPause->isVisible());
     entrer(piste());
@@ -232,22 +235,45 @@ INSTANTIATE_TEST_SUITE_P(
                       CasTouche{"unboundLetter", Qt::Key_Q, "q", Qt::NoModifier, false}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-TEST_F(Pause, ARunGrantLastsOnlyWhileItsKeyIsHeld) {
+TEST_F(Pause, NoRunGrantWaitsForALaterSinglePress) {
+    for (const bool gaucheRelachee : {true, false}) {
+        SCOPED_TRACE(gaucheRelachee ? "left released" : "left held");
+        entrerAuMilieu();
+        f().aSuperBottes = true;
+        appuyer(Qt::Key_Right);
+        ticks(3);
+        relacher(Qt::Key_Right);
+        // Left pressed within the window while the hero still faces right.
+        appuyer(Qt::Key_Left);
+        ticks(3);
+        EXPECT_FALSE(f().joueurCourt);
+        if (gaucheRelachee)
+            relacher(Qt::Key_Left);
+        avancer(2000);
+        appuyer(Qt::Key_Right);
+        ticks(3);
+        EXPECT_FALSE(f().joueurCourt) << "a single press long after walks";
+        EXPECT_FLOAT_EQ(f().vitesseX, -3.5f);
+        relacher(Qt::Key_Right);
+        relacher(Qt::Key_Left);
+    }
+}
+
+TEST_F(Pause, AKeyEventWithoutAQtKeyMatchesByItsLetter) {
     entrerAuMilieu();
-    f().aSuperBottes = true;
-    appuyer(Qt::Key_Right);
-    ticks(3);
-    relacher(Qt::Key_Right);
-    // Left pressed within the window while the hero still faces right.
-    appuyer(Qt::Key_Left);
-    ticks(3);
-    EXPECT_FALSE(f().joueurCourt);
-    relacher(Qt::Key_Left);
-    avancer(2000);
-    appuyer(Qt::Key_Right);
-    ticks(3);
-    EXPECT_FALSE(f().joueurCourt) << "a single press long after walks";
-    EXPECT_FLOAT_EQ(f().vitesseX, -3.5f);
+    for (const auto& [Key, caractere] : {std::pair{65, u'a'}, std::pair{65, u'A'}, std::pair{0, u'a'}}) {
+        int k = Key;
+        QChar c(caractere);
+        f().FormKeyDown(k, c, Qt::NoModifier);
+        EXPECT_TRUE(f().toucheAction);
+        k = Key;
+        f().FormKeyUp(k, c, Qt::NoModifier);
+        EXPECT_FALSE(f().toucheAction);
+    }
+    int k = 0;
+    QChar apostrophe(u'\'');
+    f().FormKeyDown(k, apostrophe, Qt::NoModifier);
+    EXPECT_FALSE(f().toucheDroite);
 }
 
 } // namespace

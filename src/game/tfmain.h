@@ -184,7 +184,8 @@ public:
     void gererAction();
     void stopperMouvement(bool droite);
     void relacherHautBas();
-    void autoriserCourse();
+    // droite: the key pressed is right (else left).
+    void autoriserCourse(bool droite);
     void gererRelacheCourse();
     void initialiserTouches(bool initierAction);
     void setAnimationPrecedente();

@@ -22,10 +22,33 @@ constexpr int kHaut = 38;
 constexpr int kDroite = 39;
 constexpr int kBas = 40;
 
-// A binding matches the key itself: a character that shares a code with an arrow (' and 39) is
-// another key.
 bool correspond(int code, int Key) {
     return code != 0 && code == Key;
+}
+
+// The code a key event stands for among the bindings: its key code, a letter's as the lower-case
+// character (65 to 90 are the letter keys' virtual codes), and the typed character only for an
+// event without a key code. A character that shares a named key's code (' is 39, the right
+// arrow's) binds nothing: bindings answer keys, not characters.
+int codeLie(int Key, QChar KeyChar) {
+    if (Key >= 'A' && Key <= 'Z')
+        return Key - 'A' + 'a';
+    if (Key != 0)
+        return Key;
+    const int c = KeyChar.toLower().unicode();
+    switch (c) {
+    case 13:
+    case 16:
+    case 17:
+    case kEchap:
+    case kGauche:
+    case kHaut:
+    case kDroite:
+    case kBas:
+        return 0;
+    default:
+        return c;
+    }
 }
 
 } // namespace
@@ -76,16 +99,17 @@ void TfMain::focusOutEvent(QFocusEvent* event) {
     ui::Window::focusOutEvent(event);
 }
 
-void TfMain::FormKeyDown(int& Key, QChar& /*KeyChar*/, Qt::KeyboardModifiers /*Shift*/) {
-    if (Key != 0)
-        touchesTenues_.insert(Key);
+void TfMain::FormKeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers /*Shift*/) {
+    const int code = codeLie(Key, KeyChar);
+    if (code != 0)
+        touchesTenues_.insert(code);
     if (!layZoneJeu->isVisible())
         return;
-    if (Key == kEchap)
+    if (code == kEchap)
         gererEchap();
     // Keys pressed during a pause count from the resumption (reprendreTouches).
     else if (!enPause)
-        appuyerTouche(Key);
+        appuyerTouche(code);
     Key = 0;
 }
 
@@ -109,11 +133,11 @@ void TfMain::appuyerTouche(int code) {
     }
     if (correspond(codeToucheDroite, code)) {
         toucheDroite = true;
-        autoriserCourse();
+        autoriserCourse(true);
     }
     if (correspond(codeToucheGauche, code)) {
         toucheGauche = true;
-        autoriserCourse();
+        autoriserCourse(false);
     }
     if (correspond(codeToucheBas, code))
         toucheBas = true;
@@ -140,15 +164,16 @@ bool TfMain::transitionEnCours() const {
     return PixelateEffect->enabled() || aniGoto->running() || (niveauBonus && rectangleBonusFin->isVisible());
 }
 
-void TfMain::FormKeyUp(int& Key, QChar& /*KeyChar*/, Qt::KeyboardModifiers /*Shift*/) {
-    touchesTenues_.remove(Key);
+void TfMain::FormKeyUp(int& Key, QChar& KeyChar, Qt::KeyboardModifiers /*Shift*/) {
+    const int code = codeLie(Key, KeyChar);
+    touchesTenues_.remove(code);
     if (enPause)
         return;
-    const bool droite = correspond(codeToucheDroite, Key);
-    const bool gauche = correspond(codeToucheGauche, Key);
-    const bool haut = correspond(codeToucheHaut, Key);
-    const bool bas = correspond(codeToucheBas, Key);
-    const bool saut = correspond(codeToucheSaut, Key);
+    const bool droite = correspond(codeToucheDroite, code);
+    const bool gauche = correspond(codeToucheGauche, code);
+    const bool haut = correspond(codeToucheHaut, code);
+    const bool bas = correspond(codeToucheBas, code);
+    const bool saut = correspond(codeToucheSaut, code);
     if (niveauBonus) {
         if (droite || gauche) {
             (droite ? toucheDroite : toucheGauche) = false;
@@ -174,7 +199,7 @@ void TfMain::FormKeyUp(int& Key, QChar& /*KeyChar*/, Qt::KeyboardModifiers /*Shi
         toucheSauter = false;
     if (saut)
         direction = oldDirection;
-    if (correspond(codeToucheAction, Key))
+    if (correspond(codeToucheAction, code))
         toucheAction = false;
 }
 
@@ -261,11 +286,14 @@ void TfMain::reprendreTouches() {
     }
 }
 
-void TfMain::autoriserCourse() {
+// Only the direction the hero faces, pressed again, earns the run; the other direction earns
+// nothing, so no grant waits for a later single press.
+void TfMain::autoriserCourse(bool droite) {
     if (!peutCourir)
         return;
-    peutCourirDroite = direction == TDirection::droite;
-    peutCourirGauche = !peutCourirDroite;
+    const bool faceADroite = direction == TDirection::droite;
+    peutCourirDroite = droite && faceADroite;
+    peutCourirGauche = !droite && !faceADroite;
 }
 
 void TfMain::tPeutCourirTimer() {
