@@ -8,6 +8,9 @@
 #include "ui/label.h"
 #include "ui/rectangle.h"
 
+#include <algorithm>
+#include <cmath>
+
 struct CasBonus {
     const char* nom;
     int sorte;
@@ -164,8 +167,16 @@ TEST_F(PartieTest, AFallingPlatformShakesDropsLeavesTheLevelAndALostLifeBringsIt
     ticks(2);
     EXPECT_TRUE(f().aniPlateformeTombeJouee);
     EXPECT_TRUE(f().aniPlateformeTombe->isRunning);
-    avancer(600);
-    EXPECT_NEAR(pierre->y(), 384, 3.01) << "shaking in place";
+    const double xHeros = f().joueur->x();
+    double bascule = 0;
+    for (int t = 0; t < 600; t += 8) {
+        avancer(8);
+        bascule = std::max(bascule, std::abs(pierre->rotationAngle()));
+        EXPECT_NEAR(pierre->y(), 384, 3.01) << "shaking in place";
+    }
+    EXPECT_GT(bascule, 1.0) << "the stone rocks before it falls";
+    EXPECT_EQ(pierre->rotationAngle(), 0.0) << "and falls level";
+    EXPECT_EQ(f().joueur->x(), xHeros) << "the rocking does not carry the hero";
     int n0 = 0;
     while (f().recPlateforme->childControls().size() == 2 && n0++ < 200)
         ticks(1);
@@ -179,6 +190,30 @@ TEST_F(PartieTest, AFallingPlatformShakesDropsLeavesTheLevelAndALostLifeBringsIt
     EXPECT_DOUBLE_EQ(pierre->y(), 384);
     ticks(3);
     EXPECT_TRUE(f().aniPlateformeTombeJouee) << "and it falls again under the hero";
+}
+
+TEST_F(PartieTest, ADeathWhileTheStoneRocksPutsItBackLevelAtItsPlace) {
+    QJsonObject n = piste();
+    ajouter(n, "plateformElement", plateforme(64, 32, 3));
+    placer(n, 1, "plateformes", QStringLiteral("1:13:25"));
+    n[QStringLiteral("playerStartPosX")] = 25;
+    n[QStringLiteral("playerStartPosY")] = 11;
+    entrer(n);
+    ui::Control* pierre = f().recPlateforme->childControls().at(0);
+    ticks(2);
+    avancer(200);
+    ASSERT_NE(pierre->rotationAngle(), 0.0);
+    f().nbEnergie = 0;
+    ticks(1);
+    ASSERT_TRUE(f().estMort);
+    // The death plays while the stone goes on rocking and falling.
+    for (int t = 0; t < 1200 && f().estMort; t += 4)
+        avancer(4);
+    ASSERT_FALSE(f().estMort);
+    EXPECT_EQ(f().recPlateforme->childControls(), QList<ui::Control*>{pierre});
+    EXPECT_DOUBLE_EQ(pierre->y(), 384);
+    EXPECT_EQ(pierre->rotationAngle(), 0.0);
+    EXPECT_FALSE(f().aniPlateformeTombe->isRunning);
 }
 
 TEST_F(PartieTest, ASpecialShowsItsMessageUntilTheHeroLeaves) {
