@@ -749,7 +749,8 @@ private:
     // At the end of a pause the held flags follow the keys held now (the action key excepted).
     void reprendreTouches();
     ui::MediaPlayer* musiqueEnCours() const;
-    // What moves without the tick: the hero's dust, plane jump and effects, the bonus stage.
+    // What moves without the tick: the hero's dust, plane jump and effects, the clock's blink,
+    // the level name's fade, the bonus stage.
     void mettreEnPauseMouvements(bool pause);
     // A lost life puts back every platform that fell, where it was before its fall.
     void restaurerPlateformesTombees();

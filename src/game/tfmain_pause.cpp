@@ -54,9 +54,10 @@ ui::MediaPlayer* TfMain::musiqueEnCours() const {
 }
 
 void TfMain::mettreEnPauseMouvements(bool pause) {
-    ui::Animation* const animations[] = {
-        aniPoussiere, aniExplosion, aniParticuleBonus,  aniBasculePlan1,     aniBasculePlan2, aniZoom,
-        aniReady,     aniGo,        aniLblMessageBonus, aniPlayerJoueurBonus};
+    ui::Animation* const animations[] = {aniPoussiere,    aniExplosion,       aniParticuleBonus,
+                                         aniBasculePlan1, aniBasculePlan2,    aniZoom,
+                                         aniChrono,       aniNomNiveau,       aniReady,
+                                         aniGo,           aniLblMessageBonus, aniPlayerJoueurBonus};
     for (ui::Animation* a : animations)
         a->setPause(pause);
     // Gold items and clouds belong to the play area, not to a level container.
