@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <limits>
 
 namespace route {
@@ -193,7 +194,7 @@ void Parcours::suivre(int depuis, const Etat& debut, int motif, bool marche) {
     }
 }
 
-std::vector<char> Parcours::depuis(const std::vector<int>& sources, bool avecTombe) const {
+std::vector<char> Parcours::depuis(const std::vector<int>& sources, bool avecTombe, bool avecConsole) const {
     std::vector<char> vu(noeuds_.size(), 0);
     std::deque<int> file;
     for (int s : sources) {
@@ -205,18 +206,19 @@ std::vector<char> Parcours::depuis(const std::vector<int>& sources, bool avecTom
     while (!file.empty()) {
         const int i = file.front();
         file.pop_front();
-        for (const Arete& a : noeuds_[std::size_t(i)].aretes) {
-            if (vu[std::size_t(a.vers)] || (!avecTombe && noeuds_[std::size_t(a.vers)].surTombe))
+        for (const Arete& ar : noeuds_[std::size_t(i)].aretes) {
+            if (vu[std::size_t(ar.vers)] || (!avecTombe && noeuds_[std::size_t(ar.vers)].surTombe) ||
+                (!avecConsole && ar.console))
                 continue;
-            vu[std::size_t(a.vers)] = 1;
-            file.push_back(a.vers);
+            vu[std::size_t(ar.vers)] = 1;
+            file.push_back(ar.vers);
         }
     }
     return vu;
 }
 
-// The places from which a map exit or a door to another level can be reached.
-std::vector<char> Parcours::versSorties(bool avecTombe) const {
+// The places from which one of the given places can be reached.
+std::vector<char> Parcours::vers(std::vector<char> vu, bool avecTombe) const {
     std::vector<std::vector<int>> inverse(noeuds_.size());
     for (std::size_t i = 0; i < noeuds_.size(); ++i) {
         if (!avecTombe && noeuds_[i].surTombe)
@@ -224,15 +226,10 @@ std::vector<char> Parcours::versSorties(bool avecTombe) const {
         for (const Arete& a : noeuds_[i].aretes)
             inverse[std::size_t(a.vers)].push_back(int(i));
     }
-    std::vector<char> vu(noeuds_.size(), 0);
     std::deque<int> file;
-    for (std::size_t i = 0; i < noeuds_.size(); ++i) {
-        for (int c : noeuds_[i].cibles) {
-            if (estSortie(n_.cibles.at(c)) && !vu[i]) {
-                vu[i] = 1;
-                file.push_back(int(i));
-            }
-        }
+    for (std::size_t i = 0; i < vu.size(); ++i) {
+        if (vu[i])
+            file.push_back(int(i));
     }
     while (!file.empty()) {
         const int i = file.front();
@@ -243,6 +240,16 @@ std::vector<char> Parcours::versSorties(bool avecTombe) const {
                 file.push_back(j);
             }
         }
+    }
+    return vu;
+}
+
+// The places standing at a target that passes the test.
+std::vector<char> Parcours::a(const std::function<bool(const Cible&)>& test) const {
+    std::vector<char> vu(noeuds_.size(), 0);
+    for (std::size_t i = 0; i < noeuds_.size(); ++i) {
+        for (int c : noeuds_[i].cibles)
+            vu[i] = vu[i] || test(n_.cibles.at(c));
     }
     return vu;
 }
@@ -352,21 +359,28 @@ void Parcours::fautesDepuis(int entree, QStringList& out) const {
 }
 
 // A place he reaches alive must keep a way on or back: with the falling platforms still there when he
-// came without them, gone when he needed them.
+// came without them, gone when he needed them. Where the map exit wants the console, a place reached
+// before it needs a door or the way to the console.
 void Parcours::fautesDePieges(QStringList& out) const {
-    std::vector<int> sources;
-    for (int d : departs_)
-        sources.push_back(d);
-    const std::vector<char> tout = depuis(sources, true), sansTombe = depuis(sources, false);
-    const std::vector<char> sortAvec = versSorties(true), sortSans = versSorties(false);
+    const std::vector<char> tout = depuis(departs_, true), sansTombe = depuis(departs_, false);
+    const std::vector<char> sortAvec = vers(a(estSortie), true), sortSans = vers(a(estSortie), false);
+    const std::vector<char> avantConsole = depuis(departs_, true, false);
+    std::vector<char> console(noeuds_.size(), 0);
+    for (std::size_t i = 0; i < noeuds_.size(); ++i) {
+        for (const Arete& ar : noeuds_[i].aretes)
+            console[i] = console[i] || ar.console;
+    }
+    const std::vector<char> versConsole = vers(console, true);
+    const std::vector<char> versPorte = vers(a([](const Cible& c) { return c.sorte == Sorte::porte; }), true);
     QStringList lieux;
     for (std::size_t i = 0; i < noeuds_.size(); ++i) {
         if (!tout[i] || noeuds_[i].surTombe)
             continue;
-        if (sansTombe[i] ? sortAvec[i] : sortSans[i])
-            continue;
+        bool ok = sansTombe[i] ? sortAvec[i] : sortSans[i];
+        if (n_.besoinConsole && avantConsole[i])
+            ok = ok && (versConsole[i] || versPorte[i]);
         const QString l = lieu(noeuds_[i].etat);
-        if (!lieux.contains(l))
+        if (!ok && !lieux.contains(l))
             lieux << l;
     }
     if (lieux.isEmpty())

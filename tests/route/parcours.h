@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // Where the hero can stand in a level and how he gets from one standing place to another, found by
@@ -49,8 +50,10 @@ private:
     int atterrir(Etat e);
     void explorer(int i);
     void suivre(int depuis, const Etat& debut, int motif, bool marche);
-    std::vector<char> depuis(const std::vector<int>& sources, bool avecTombe) const;
-    std::vector<char> versSorties(bool avecTombe) const;
+    // Places reached from the sources; without falling platforms, without touching the console.
+    std::vector<char> depuis(const std::vector<int>& sources, bool avecTombe, bool avecConsole = true) const;
+    std::vector<char> vers(std::vector<char> cibles, bool avecTombe) const;
+    std::vector<char> a(const std::function<bool(const Cible&)>& test) const;
     QString lieu(const Etat& e) const;
     QString lieu(const QRect& r, int plan) const;
     QString rupture(const std::vector<char>& atteints, const QRect& cible, int plan) const;
