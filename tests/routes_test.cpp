@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 
 void zorvekInitEmbeddedResources();
 
@@ -100,7 +101,7 @@ TEST(Route, TheHeroJumpsAsPlayMovesHim) {
 }
 
 // The check's tick against the game's own, key for key, on ground, a slope, a platform on top of it, a
-// floating platform and a wall: the same place on every tick.
+// floating platform, a wall and the back plane: the same place on every tick.
 TEST_F(PartieTest, TheRouteCheckMovesTheHeroAsTheGameDoes) {
     QJsonObject n = piste();
     ajouter(n, "plateformElement", plateforme(96, 96, 2));
@@ -109,6 +110,7 @@ TEST_F(PartieTest, TheRouteCheckMovesTheHeroAsTheGameDoes) {
     ajouter(n, "decorElementFromTileSet", mur(96, true));
     placer(n, 1, "plateformes", QStringLiteral("1:14:12;0:15:0;2:12:15;3:9:20"));
     placer(n, 1, "decorFromTileSet", QStringLiteral("0:14:27"));
+    placer(n, 2, "plateformes", QStringLiteral("0:15:0"));
     entrer(n);
     ticks(2);
     const TLectureNiveau texte = lireNiveauTexte(QJsonDocument(n).toJson(), QStringLiteral("piste"));
@@ -118,33 +120,49 @@ TEST_F(PartieTest, TheRouteCheckMovesTheHeroAsTheGameDoes) {
     e.x = f().joueur->x();
     e.y = f().joueur->y();
     e.surPlateforme = f().enCollisionAvecPlateforme;
-    // Right up the slope, jumps onto the floating platform and off it, into the wall, then back left.
-    const int sauts[] = {75, 110, 150, 275};
-    int droite = 0;
-    bool tenu = false;
-    for (int t = 0; t < 320; ++t) {
-        Touches k;
-        k.droite = t < 230;
-        k.gauche = t >= 240;
-        k.saut = std::find(std::begin(sauts), std::end(sauts), t) != std::end(sauts);
-        if (k.droite && droite++ == 0)
-            appuyer(Qt::Key_Right);
-        if (t == 230)
-            relacher(Qt::Key_Right);
-        if (t == 240)
-            appuyer(Qt::Key_Left);
-        if (k.saut)
-            appuyer(Qt::Key_Space, QStringLiteral(" "));
+    // Right up the slope, jumps onto the floating platform and off it, into the wall, back left with a
+    // jump, then to the back plane and home again.
+    struct Geste {
+        int tick, cle;
+        bool appui;
+    } const gestes[] = {{0, Qt::Key_Right, true},    {75, Qt::Key_Space, true},   {76, Qt::Key_Space, false},
+                        {110, Qt::Key_Space, true},  {111, Qt::Key_Space, false}, {150, Qt::Key_Space, true},
+                        {151, Qt::Key_Space, false}, {230, Qt::Key_Right, false}, {240, Qt::Key_Left, true},
+                        {275, Qt::Key_Space, true},  {276, Qt::Key_Space, false}, {300, Qt::Key_Left, false},
+                        {320, Qt::Key_Up, true},     {320, Qt::Key_Space, true},  {321, Qt::Key_Up, false},
+                        {321, Qt::Key_Space, false}, {370, Qt::Key_Up, true},     {370, Qt::Key_Space, true},
+                        {371, Qt::Key_Up, false},    {371, Qt::Key_Space, false}, {372, Qt::Key_Right, true}};
+    QSet<int> tenues;
+    bool tenu = false, plan2 = false;
+    for (int t = 0; t < 420; ++t) {
+        for (const Geste& g : gestes) {
+            if (g.tick != t)
+                continue;
+            if (g.appui) {
+                appuyer(g.cle, g.cle == Qt::Key_Space ? QStringLiteral(" ") : QString());
+                tenues.insert(g.cle);
+            } else {
+                relacher(g.cle, g.cle == Qt::Key_Space ? QStringLiteral(" ") : QString());
+                tenues.remove(g.cle);
+            }
+        }
         ticks(1);
-        if (k.saut)
-            relacher(Qt::Key_Space, QStringLiteral(" "));
+        Touches k;
+        k.droite = tenues.contains(Qt::Key_Right);
+        k.gauche = tenues.contains(Qt::Key_Left) && !k.droite;
+        k.saut = tenues.contains(Qt::Key_Space);
+        k.haut = tenues.contains(Qt::Key_Up);
         tick(niveau, e, k);
         tenu = tenu || e.murTouche >= 0;
+        plan2 = plan2 || e.plan == 1;
         ASSERT_NEAR(e.x, f().joueur->x(), 1e-3) << "tick " << t;
         ASSERT_NEAR(e.y, f().joueur->y(), 1e-3) << "tick " << t;
+        ASSERT_EQ(e.plan == 1, f().estSurPlan2) << "tick " << t;
     }
     EXPECT_GT(f().joueur->x(), 12 * 32) << "the walk went somewhere";
     EXPECT_TRUE(tenu) << "the wall held him";
+    EXPECT_TRUE(plan2) << "he went to the back plane";
+    EXPECT_FALSE(f().estSurPlan2) << "and came back";
 }
 
 // A wall holds him from the side he meets it; he walks away from it freely.

@@ -270,6 +270,7 @@ void poserSurPlateforme(const Niveau& n, Etat& e, QPoint p) {
             e.vy = 0;
             e.surPlateforme = true;
             e.plateforme = i;
+            e.versUnPlan = false; // a landing turns him back to his last direction
             break;
         }
     }
@@ -296,7 +297,8 @@ bool retenirParMur(const Niveau& n, Etat& e, QPoint p) {
     }
     const QRect& d = plan.murs[std::size_t(touche)];
     const bool libre = e.murTouche < 0 || e.murTouche == touche;
-    if (!e.versDroite) {
+    const bool gauche = !e.versDroite && !e.versUnPlan;
+    if (gauche) {
         if ((libre && (e.murTouche < 0 || e.murAGauche)) && p.x() <= d.x() + d.width()) {
             e.murTouche = touche;
             e.murAGauche = true;
@@ -327,6 +329,7 @@ void tick(const Niveau& n, Etat& e, Touches t) {
             e.plan = 1 - e.plan;
             e.bascule = int(mj::dureeBasculePlan * 1000 / 16);
             e.vy = mj::sautPlan;
+            e.versUnPlan = true;
         } else {
             e.vy = mj::saut;
         }
@@ -335,9 +338,11 @@ void tick(const Niveau& n, Etat& e, Touches t) {
     if (t.droite) {
         e.vx = e.enMontee ? -mj::vitesseXMaxEnMontee : -mj::vitesseXMax;
         e.versDroite = true;
+        e.versUnPlan = false;
     } else if (t.gauche) {
         e.vx = e.enDescente ? mj::vitesseXMaxEnMontee : mj::vitesseXMax;
         e.versDroite = false;
+        e.versUnPlan = false;
     } else {
         e.vx = 0; // a released key stops him at once
     }
@@ -352,7 +357,7 @@ void tick(const Niveau& n, Etat& e, Touches t) {
         const QRect& d = n.plans[std::size_t(e.plan)].murs[std::size_t(e.murTouche)];
         if (d.width() > d.height())
             e.vy = 0;
-        if (e.murAGauche != e.versDroite)
+        if (!e.versUnPlan && e.murAGauche != e.versDroite)
             e.vx = 0;
     }
     e.x -= double(e.vx);

@@ -65,7 +65,8 @@ struct Etat {
     double x = 0, y = 0;  // his image's top-left
     float vx = 0, vy = 0; // play's vitesseX (negative goes right) and vitesseY
     bool enSaut = false, surPlateforme = false, enMontee = false, enDescente = false;
-    bool versDroite = true;
+    bool versDroite = true;  // his last walking direction
+    bool versUnPlan = false; // facing the other plane since a plane jump, until he lands or walks
     int plan = 0;
     int murTouche = -1; // the wall that holds him and from which side
     bool murAGauche = false;
