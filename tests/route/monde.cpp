@@ -281,7 +281,7 @@ void poserSurPlateforme(const Niveau& n, Etat& e, QPoint p) {
 // As play's blocking decor: the first wall he overlaps holds him from the side he met it.
 bool retenirParMur(const Niveau& n, Etat& e, QPoint p) {
     const Plan& plan = n.plans[std::size_t(e.plan)];
-    const QRect b = e.boite(n.hitBox);
+    const QRect b(p + n.hitBox.topLeft(), n.hitBox.size()); // where he was before a platform lifted him
     int touche = -1;
     if (const auto it = plan.mursParColonne.find(b.left() / 64); it != plan.mursParColonne.end()) {
         for (int i : *it) {
@@ -325,15 +325,17 @@ void tick(const Niveau& n, Etat& e, Touches t) {
     e.y += e.vy;
     if (t.saut && e.surPlateforme) {
         e.enDescente = e.enMontee = false;
-        if (t.haut) {
+        if (!t.haut) {
+            e.vy = mj::saut;
+            e.enSaut = true;
+        } else if (!e.enSaut && (e.plan == 1 || !n.plans[1].plateformes.empty())) {
+            // Play keeps him on the front plane when the back one has nothing to stand on.
             e.plan = 1 - e.plan;
             e.bascule = int(mj::dureeBasculePlan * 1000 / 16);
             e.vy = mj::sautPlan;
             e.versUnPlan = true;
-        } else {
-            e.vy = mj::saut;
+            e.enSaut = true;
         }
-        e.enSaut = true;
     }
     if (t.droite) {
         e.vx = e.enMontee ? -mj::vitesseXMaxEnMontee : -mj::vitesseXMax;
@@ -361,6 +363,8 @@ void tick(const Niveau& n, Etat& e, Touches t) {
             e.vx = 0;
     }
     e.x -= double(e.vx);
+    // Play's camera holds him there at the level's right end (deplacementBornerX).
+    e.x = std::min(e.x, double(n.largeur - n.hitBox.width()));
     if (e.bascule > 0)
         --e.bascule;
 }
