@@ -6,6 +6,9 @@
 #include "ui/label.h"
 #include "ui/rectangle.h"
 
+#include <algorithm>
+#include <cmath>
+
 struct CasBonus {
     const char* nom;
     int sorte;
@@ -127,8 +130,17 @@ TEST_F(PartieTest, AFallingPlatformShakesDropsAndIsFreed) {
     ticks(2);
     EXPECT_TRUE(f().aniPlateformeTombeJouee);
     EXPECT_TRUE(f().aniPlateformeTombe->isRunning);
-    avancer(600);
-    EXPECT_NEAR(f().recPlateforme->childControls().at(0)->y(), 384, 3.01) << "shaking in place";
+    ui::Control* pierre = f().recPlateforme->childControls().at(0);
+    const double xHeros = f().joueur->x();
+    double bascule = 0;
+    for (int t = 0; t < 600; t += 8) {
+        avancer(8);
+        bascule = std::max(bascule, std::abs(pierre->rotationAngle()));
+        EXPECT_NEAR(pierre->y(), 384, 3.01) << "shaking in place";
+    }
+    EXPECT_GT(bascule, 1.0) << "the stone rocks before it falls";
+    EXPECT_EQ(pierre->rotationAngle(), 0.0) << "and falls level";
+    EXPECT_EQ(f().joueur->x(), xHeros) << "the rocking does not carry the hero";
     avancer(1100);
     EXPECT_TRUE(f().recPlateforme->childControls().isEmpty()) << "freed after its fall";
     EXPECT_FALSE(f().aniPlateformeTombeJouee);

@@ -106,7 +106,9 @@ void TfMain::porterParPlateforme(ui::Image* q) {
     vitesseY = 0;
 }
 
-// The platform dips three times, then drops below the level; the tick frees it afterwards.
+// The platform dips, rocks on its centre one way and the other, dips again, then drops below the
+// level; the tick frees it afterwards. The rocking is a turn, not a move, so the hero standing on it
+// and the view stay put.
 void TfMain::faireTomberPlateforme(ui::Image* q) {
     aniPlateformeTombeJouee = true;
     q->addChild(aniPlateformeTombe);
@@ -118,8 +120,16 @@ void TfMain::faireTomberPlateforme(ui::Image* q) {
     secousse.startValue = y;
     secousse.stopValue = y + 3;
     secousse.autoReverse = true;
-    for (int i = 0; i < 3; ++i)
-        aniPlateformeTombe->addStep(secousse);
+    TVXRStep bascule;
+    bascule.duration = 0.05f;
+    bascule.propertyName = QStringLiteral("RotationAngle");
+    bascule.autoReverse = true;
+    aniPlateformeTombe->addStep(secousse);
+    for (const float angle : {3.0f, -3.0f}) {
+        bascule.stopValue = angle;
+        aniPlateformeTombe->addStep(bascule);
+    }
+    aniPlateformeTombe->addStep(secousse);
     TVXRStep chute;
     chute.duration = 1.0f;
     chute.propertyName = QStringLiteral("Position.y");
