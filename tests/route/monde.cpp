@@ -24,7 +24,7 @@ QString Cible::nom() const {
     case Sorte::teleport:
         return QStringLiteral("a teleport");
     case Sorte::bonus:
-        return QStringLiteral("a bonus");
+        return niveau;
     case Sorte::porte:
         break;
     }
@@ -153,15 +153,14 @@ void placerCibles(const TNiveauTexte& n, const Tailles& tailles, int plan, Nivea
         lireAction(s.niveauSuivant, c);
         niveau.cibles.append(c);
     }
+    static const char* const sortes[] = {"a bonus", "a diamond", "food", "a life"};
     for (const TPlacement& p : lirePlacements(t.bonus)) {
-        if (p.index >= 0 && p.index < n.bonus.size())
-            niveau.cibles.append(Cible{Sorte::bonus,
-                                       plan,
-                                       placer(p, n.tileSize, taille(tailles, n.bonus.at(p.index).image)),
-                                       {},
-                                       -1,
-                                       -1,
-                                       0});
+        if (p.index < 0 || p.index >= n.bonus.size())
+            continue;
+        const TBonus& b = n.bonus.at(p.index);
+        Cible c{Sorte::bonus, plan, placer(p, n.tileSize, taille(tailles, b.image)), {}, -1, -1, 0};
+        c.niveau = QLatin1String(sortes[b.typeBonus >= 1 && b.typeBonus <= 3 ? b.typeBonus : 0]);
+        niveau.cibles.append(c);
     }
     for (const QString* texte : {&t.ennemis, &t.ennemisNormal, &t.ennemisDifficile}) {
         for (const TPlacement& p : lirePlacements(*texte, true)) {
