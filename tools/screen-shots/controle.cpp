@@ -35,7 +35,10 @@ bool estBouton(const ui::Control* c) {
     static const QStringList autres = {QStringLiteral("imgMusics"), QStringLiteral("imgSound"),
                                        QStringLiteral("imgJoypad"), QStringLiteral("imgFPS"),
                                        QStringLiteral("ZoomMoins"), QStringLiteral("ZoomPlus")};
-    return autres.contains(n) || qobject_cast<const ui::WidgetControl*>(c) != nullptr;
+    // The map's way back, in its bottom strip.
+    const bool retourCarte = n == QLatin1String("Image2") && c->parentControl() &&
+                             c->parentControl()->name() == QLatin1String("layBas");
+    return autres.contains(n) || retourCarte || qobject_cast<const ui::WidgetControl*>(c) != nullptr;
 }
 
 bool dansUnBouton(const ui::Control* c) {
