@@ -2,12 +2,16 @@
 
 #include "game/highscores.h"
 #include "game/ugame.h"
+#include "ui/gamepad.h"
 #include "ui/window.h"
 
 #include <QPixmap>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -60,8 +64,9 @@ using TDateTime = double;
 enum class TCollisionAvec { pasDeCollision, avecPlateforme, avecDecor, avecEnnemi, avecSpecial, avecBonus };
 // The axes along which the parallax layers move.
 enum class TAxes { x, y, all };
-// A Qt key (Qt::Key) as the platform's virtual key code that key bindings store (arrows 37 to 40,
-// Escape 27, Enter 13, Shift 16, Control 17, Space and A to Z as their ASCII codes); 0 for others.
+// A Qt key (Qt::Key) as the code that key bindings store: arrows 37 to 40, Escape 27, Enter 13,
+// Shift 16, Control 17, Space 32, letters as their lower-case character codes (97 to 122), other
+// printable keys as their ASCII codes unless that code is one of the named keys'; 0 for the rest.
 int codeToucheVirtuel(int cleQt);
 
 // The main window: every component of the game and all game state, in plain fields.
@@ -182,7 +187,8 @@ public:
     void gererAction();
     void stopperMouvement(bool droite);
     void relacherHautBas();
-    void autoriserCourse();
+    // droite: the key pressed is right (else left).
+    void autoriserCourse(bool droite);
     void gererRelacheCourse();
     void initialiserTouches(bool initierAction);
     void setAnimationPrecedente();
@@ -195,7 +201,13 @@ public:
     void tPeutCourirTimer();
     void tCourtTimer();
     void tJoypadTimer();
+    // Reads the joypad (opened at the first reading) and sends its presses and releases through
+    // the key events, as the keys bound to the same commands would.
     void lireJoypad();
+    void presserJoypad(size_t commande);
+    void relacherJoypad(size_t commande);
+    // At a level's start with the joypad chosen and none connected, a short message says so.
+    void signalerJoypadAbsent();
 
     // Camera, parallax and planes. The hero stays put on screen; the level layers move instead.
     void calculerBornes();
@@ -446,6 +458,9 @@ public:
     int codeToucheSaut = 0;
     int codeToucheAction = 0;
     bool useJoypad = false;
+    std::unique_ptr<ui::Gamepad> manette;
+    // Held at the last reading: right, left, down, up, jump, action, pause.
+    std::array<bool, 7> joypadTenu{};
 
     // ---- View and level geometry -------------------------------------------------------
     float SCALE = 0;
@@ -582,6 +597,14 @@ public:
     ui::Label* lblMessage = nullptr;
     ui::FloatAnimation* aniMessage = nullptr;
 
+    // Return (or the keypad's Enter) clicks the main button of the screen in front, if it has one;
+    // on the Game Over screen Escape and Space lead back to the menu as well.
+    void confirmerEcran(int key);
+    ui::Control* boutonPrincipal() const;
+    // How much the HUD and the panels over play grow in this window: 1 up to 736 pixels high.
+    double echelleEcran() const;
+    void mettreAEchelleCalques();
+
 private:
     void initialiserBoutons();
     void clicMenu();
@@ -599,6 +622,8 @@ private:
     void creerHUD();
     void creerHUDGauche();
     void creerHUDDroite();
+    // The HUD's scale: larger in taller windows, the play area's zoom undone while on it.
+    void mettreAEchelleIHM();
     void creerCadres();
     void creerPause();
     void creerGameOver();
@@ -607,6 +632,9 @@ private:
     void creerTimers();
     void creerMediaPlayers();
     void placerZonesCarte();
+    // The window takes the offered size the option names (the default for any other text), or the
+    // largest offered size its screen shows whole.
+    void appliquerResolution(const QString& option);
     void afficherIntro();
     void afficherMenu();
     void afficherCarte();
@@ -719,4 +747,41 @@ signals:
 private:
     void choisirZone(const QString& premierNiveau, const QString& zone, const QString& bonus);
     void appliquerAchat(const QString& article);
+
+    // ---- Play: held keys, pause bookkeeping, platforms that fell ----------------------------
+protected:
+    // In play a key's auto-repeat presses are dropped: only real presses act.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Keys released while the window had no focus were never seen: none counts as held.
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Sets the held flags a press of the bound code (or, in a bonus stage, of an arrow) sets.
+    void appuyerTouche(int code);
+    void gererEchap();
+    // A level exit dissolving or focusing, a teleport fading, a bonus stage's result on screen.
+    bool transitionEnCours() const;
+    void arreterCourse();
+    // At the end of a pause the held flags follow the keys held now (the action key excepted).
+    void reprendreTouches();
+    ui::MediaPlayer* musiqueEnCours() const;
+    // What moves without the tick: the hero's dust, plane jump and effects, the clock's blink,
+    // the level name's fade, the bonus stage.
+    void mettreEnPauseMouvements(bool pause);
+    // A lost life puts back every platform that fell, where it was before its fall.
+    void restaurerPlateformesTombees();
+    void oublierPlateformesTombees();
+    void rappelerChutePlateforme();
+
+    QSet<int> touchesTenues_; // key codes pressed and not yet released
+    // The moving platform whose X oldPlateformePosX holds.
+    QPointer<ui::Image> plateformePortante_;
+    struct TPlateformeTombee {
+        QPointer<ui::Image> image;
+        QPointer<ui::Control> conteneur;
+        int indice = 0;                   // its place among the container's children
+        double y = 0;                     // before the fall
+        std::unique_ptr<ui::Image> garee; // off the level after the fall, until a life is lost
+    };
+    std::vector<TPlateformeTombee> plateformesTombees_;
 };

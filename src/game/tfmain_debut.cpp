@@ -23,6 +23,8 @@ void TfMain::initialiserNiveau(bool complet, int initX, int initY, int plan) {
     attaque = 1;
     layNiveau->bringToFront();
     estMort = basculePlanEnCours = enPause = toucheJoypadPause = false;
+    // A start ends any pause, its picture with it.
+    imgPause->setVisible(false);
     preparerJoueur();
     layIHM->setPosition(QPointF(0, 0));
     layIHM->bringToFront();
@@ -45,6 +47,7 @@ void TfMain::initialiserNiveau(bool complet, int initX, int initY, int plan) {
     if (complet) {
         commencerNiveau(caseDonnee);
     } else {
+        restaurerPlateformesTombees();
         remplirEnergie();
         invincible = true;
         tInvincible->setEnabled(true);
@@ -159,6 +162,7 @@ void TfMain::commencerNiveau(bool caseDonnee) {
     lblChrono->setFontColor(QColor(0xFF, 0xFF, 0xFF));
     aniChrono->stopAtCurrent();
     ajusterZoneJeu();
+    signalerJoypadAbsent();
 }
 
 // A level lower than the window's play area is shown centred at its own size, with the HUD on the
@@ -169,8 +173,7 @@ void TfMain::ajusterZoneJeu() {
     const double L = layNiveau->width(), H = layNiveau->height();
     if (!niveauBonus && H < pleineH) {
         root()->addChild(layIHM);
-        layIHM->setScaleX(1 / SCALE);
-        layIHM->setScaleY(1 / SCALE);
+        mettreAEchelleIHM();
         layZoneJeu->setAlign(L < pleineL ? ui::Align::Center : ui::Align::VertCenter);
         layZoneJeu->setHeight(H);
         layZoneJeu->setWidth(L);
@@ -185,8 +188,7 @@ void TfMain::ajusterZoneJeu() {
 void TfMain::rangerZoneJeu() {
     if (layIHM->parentControl() != layZoneJeu)
         layZoneJeu->addChild(layIHM);
-    layIHM->setScaleX(1 / SCALE);
-    layIHM->setScaleY(1 / SCALE);
+    mettreAEchelleIHM();
     layZoneJeu->setAlign(ui::Align::Client);
 }
 
