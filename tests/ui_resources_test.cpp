@@ -74,6 +74,18 @@ TEST_F(UiResources, PicturesDecodedAheadAreTheSamePictures) {
     Resources::forgetImages();
 }
 
+// Only the latest level asked for waits ahead: what the player did not enter is not kept for ever.
+TEST_F(UiResources, OnlyTheLatestPicturesWaitAhead) {
+    Resources::forgetImages();
+    Resources::decodeAhead({"uitestsprite", "UiTestMixed"});
+    EXPECT_EQ(Resources::picturesAhead(), 2);
+    Resources::decodeAhead({"uitestmixed.png"});
+    EXPECT_EQ(Resources::picturesAhead(), 1);
+    EXPECT_FALSE(Resources::image("UiTestMixed").isNull());
+    EXPECT_EQ(Resources::picturesAhead(), 0);
+    Resources::forgetImages();
+}
+
 // The pictures kept for a second use stay within the budget however many are asked for; one still in
 // use lives on in its user.
 TEST_F(UiResources, KeptPicturesStayWithinTheBudget) {

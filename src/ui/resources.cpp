@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QThreadPool>
 
 #include <chrono>
@@ -121,6 +122,12 @@ QPixmap Resources::image(const QString& name) {
 }
 
 void Resources::decodeAhead(const QStringList& names) {
+    // Only the latest level asked for is kept ahead: the player went another way.
+    QSet<QString> wanted;
+    for (const QString& name : names)
+        wanted.insert(asciiLower(baseName(name)));
+    for (auto it = decoding().begin(); it != decoding().end();)
+        it = wanted.contains(it.key()) ? std::next(it) : decoding().erase(it);
     for (const QString& name : names) {
         const QString key = asciiLower(baseName(name));
         if (imageCache().contains(key) || decoding().contains(key))
@@ -133,6 +140,10 @@ void Resources::decodeAhead(const QStringList& names) {
         decoding().insert(key, promise->get_future().share());
         decoders().start([promise, path] { promise->set_value(QImage(path)); });
     }
+}
+
+qsizetype Resources::picturesAhead() {
+    return decoding().size();
 }
 
 bool Resources::decodingAhead() {

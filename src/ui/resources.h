@@ -28,8 +28,11 @@ public:
     // going first.
     static QPixmap image(const QString& name);
     // Starts decoding these pictures on worker threads, so that image() finds them ready: for a level
-    // about to be entered. Names that are unknown, kept or already on their way are skipped.
+    // about to be entered. Names that are unknown, kept or already on their way are skipped; pictures
+    // decoded ahead for an earlier call and not taken since are dropped.
     static void decodeAhead(const QStringList& names);
+    // Pictures decoded ahead, or on their way, that image() has not taken yet.
+    static qsizetype picturesAhead();
     // Whether pictures asked for by decodeAhead are still being decoded.
     static bool decodingAhead();
     // What the kept pictures weigh, in kilobytes (never more than the budget).
