@@ -75,8 +75,9 @@ QPixmap zoomed(const QPixmap& pixmap, int zoom, QPoint tile = QPoint(-1, -1)) {
                            ? pixmap.rect()
                            : QRect(tile * tileSide, QSize(tileSide, tileSide)).intersected(pixmap.rect());
     const QPixmap big = zoomPicture(tile.x() < 0 ? pixmap : pixmap.copy(part), zoom);
+    // An empty tile is kept as a null pixmap: it weighs nothing.
     cache.insert(key, new QPixmap(big),
-                 std::max<qint64>(1, qint64(part.width()) * part.height() * zoom * zoom));
+                 big.isNull() ? 1 : qint64(part.width()) * part.height() * zoom * zoom);
     return big;
 }
 
