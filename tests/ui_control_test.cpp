@@ -575,7 +575,8 @@ TEST(UiControl, GradientFillsKeepTheirPixelsWhenCopied) {
                 }
                 p.drawRect(QRectF(0, 0, 140, 100));
             }
-            for (int frame = 0; frame < 2; ++frame)
+            // Drawn directly at first, from the copy once the gradient has held still for a few frames.
+            for (int frame = 0; frame < 5; ++frame)
                 EXPECT_TRUE(t.render(QColor(30, 90, 30)) == expected) << int(shape) << frame;
         }
     }
@@ -616,4 +617,42 @@ TEST(UiWindow, BackgroundCoverChangesNoPixel) {
         w.setBackgroundCover(cover);
         EXPECT_TRUE(w.renderToImage(w.clientSize()) == plain) << c.name;
     }
+}
+
+// The same for a rectangle: a setter given the value it has repaints nothing.
+TEST(UiControl, RectangleSettersThatChangeNothingKeepItsEffect) {
+    TestScene t(QSizeF(120, 30));
+    auto* r = new Rectangle(t.root);
+    r->setPosition(QPointF(5, 5));
+    r->setSize(QSizeF(100, 20));
+    r->setFillGradient({{0.0, Qt::red}, {1.0, Qt::blue}}, GradientShape::Linear);
+    r->setStrokeColor(Qt::white);
+    r->setXRadius(3);
+    auto* effect = new CountingEffect(r);
+    t.render();
+    const int runs = effect->runs;
+    ASSERT_GE(runs, 1);
+    const std::function<void()> unchanged[] = {
+        [&] { r->setFillGradient(r->fillGradientStops(), GradientShape::Linear); },
+        [&] { r->setFillKind(r->fillKind()); },
+        [&] { r->setStrokeColor(r->strokeColor()); },
+        [&] { r->setStrokeKind(r->strokeKind()); },
+        [&] { r->setStrokeThickness(r->strokeThickness()); },
+        [&] { r->setStrokeDash(r->strokeDash()); },
+        [&] { r->setStrokeSides(r->strokeSides()); },
+        [&] { r->setXRadius(r->xRadius()); },
+        [&] { r->setYRadius(r->yRadius()); },
+        [&] { r->setBitmapFill(r->bitmapFill()); },
+    };
+    for (std::size_t i = 0; i < std::size(unchanged); ++i) {
+        unchanged[i]();
+        t.render();
+        EXPECT_EQ(effect->runs, runs) << "setter " << i;
+    }
+    r->setFillGradient({{0.0, Qt::red}, {1.0, Qt::green}}, GradientShape::Linear);
+    t.render();
+    EXPECT_EQ(effect->runs, runs + 1);
+    r->setFillColor(Qt::yellow);
+    t.render();
+    EXPECT_EQ(effect->runs, runs + 2);
 }

@@ -26,62 +26,98 @@ void Rectangle::updateContentFlag() {
 }
 
 void Rectangle::setFillKind(FillKind kind) {
+    if (kind == m_fillKind)
+        return;
     m_fillKind = kind;
     updateContentFlag();
 }
 
 void Rectangle::setFillColor(const QColor& color) {
+    // A setter that changes nothing repaints nothing (a colour animation may hold a value for frames).
+    if (color == m_fillColor && m_fillKind == FillKind::Solid)
+        return;
     m_fillColor = color;
-    setFillKind(FillKind::Solid);
+    changeFill(FillKind::Solid);
 }
 
 void Rectangle::setFillBitmap(const QPixmap& bitmap) {
+    if (bitmap.cacheKey() == m_fillBitmap.cacheKey() && m_fillKind == FillKind::Bitmap)
+        return;
     m_fillBitmap = bitmap;
-    setFillKind(FillKind::Bitmap);
+    changeFill(FillKind::Bitmap);
 }
 
 void Rectangle::setBitmapFill(BitmapFill mode) {
+    if (mode == m_bitmapFill)
+        return;
     m_bitmapFill = mode;
     update();
 }
 
 void Rectangle::setFillGradient(const QGradientStops& stops, GradientShape shape) {
+    if (stops == m_gradientStops && shape == m_gradientShape && m_fillKind == FillKind::Gradient)
+        return;
     m_gradientStops = stops;
     m_gradientShape = shape;
-    setFillKind(FillKind::Gradient);
+    changeFill(FillKind::Gradient);
+}
+
+void Rectangle::changeFill(FillKind kind) {
+    // The fill's content changed: repaint even when its kind stays.
+    if (kind == m_fillKind)
+        update();
+    else
+        setFillKind(kind);
 }
 
 void Rectangle::setStrokeKind(StrokeKind kind) {
+    if (kind == m_strokeKind)
+        return;
     m_strokeKind = kind;
     updateContentFlag();
 }
 
 void Rectangle::setStrokeColor(const QColor& color) {
+    if (color == m_strokeColor && m_strokeKind == StrokeKind::Solid)
+        return;
     m_strokeColor = color;
-    setStrokeKind(StrokeKind::Solid);
+    if (m_strokeKind == StrokeKind::Solid)
+        update();
+    else
+        setStrokeKind(StrokeKind::Solid);
 }
 
 void Rectangle::setStrokeThickness(double thickness) {
+    if (std::max(0.0, thickness) == m_strokeThickness)
+        return;
     m_strokeThickness = std::max(0.0, thickness);
     update();
 }
 
 void Rectangle::setStrokeDash(Qt::PenStyle dash) {
+    if (dash == m_strokeDash)
+        return;
     m_strokeDash = dash;
     update();
 }
 
 void Rectangle::setStrokeSides(Qt::Edges sides) {
+    if (sides == m_strokeSides)
+        return;
     m_strokeSides = sides;
     update();
 }
 
 void Rectangle::setXRadius(double radius) {
+    if (std::max(0.0, radius) == m_xRadius)
+        return;
     m_xRadius = std::max(0.0, radius);
     update();
 }
 
 void Rectangle::setYRadius(double radius) {
+    if (std::max(0.0, radius) == m_yRadius)
+        return;
     m_yRadius = std::max(0.0, radius);
     update();
 }
@@ -178,8 +214,11 @@ bool Rectangle::paintCachedGradient(QPainter* painter, const QRectF& inner) {
         m_gradientCacheRect = whole;
         m_gradientCacheStops = m_gradientStops;
         m_gradientCacheShape = m_gradientShape;
+        m_gradientStill = 0;
         return false;
     }
+    if (m_gradientCache.isNull() && ++m_gradientStill < 3)
+        return false;
     if (m_gradientCache.isNull()) {
         QImage image(whole.size(), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);

@@ -72,6 +72,7 @@ public:
 
 private:
     void updateContentFlag();
+    void changeFill(FillKind kind);
     QBrush fillBrush() const;
     void paintStroke(QPainter* painter, const QRectF& inner) const;
 
@@ -84,6 +85,7 @@ private:
     QRect m_gradientCacheRect;
     QGradientStops m_gradientCacheStops;
     GradientShape m_gradientCacheShape = GradientShape::Linear;
+    int m_gradientStill = 0; // paints in a row with the same gradient, until a copy is made
     QGradientStops m_gradientStops;
     QColor m_fillColor = QColor(0xE0, 0xE0, 0xE0);
     QColor m_strokeColor = Qt::black;
