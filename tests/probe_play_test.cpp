@@ -1,0 +1,384 @@
+// Play probed from the player's side: a pause or a shop in the middle of a move, Escape at awkward
+// moments, held keys. Each probe compares what the hero does with what he does without the pause,
+// or checks what the player must always be able to see.
+#include "partie_fixture.h"
+
+#include "game/ugame.h"
+#include "game/umeteo.h"
+#include "screens/tfstore.h"
+#include "ui/bitmaplistanimation.h"
+#include "ui/image.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+#include "ui/rectangle.h"
+#include "ui/timer.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr double kSeconde = 1.0 / 86400;
+
+// What the player sees of the hero on one tick.
+struct Instant {
+    float vitesseX;
+    TAnimationJoueur pose;
+    TDirection direction;
+    double xEcran, xNiveau;
+    float pluie;
+    float energie;
+    int vies;
+    bool operator==(const Instant&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& o, const Instant& i) {
+    return o << "{v " << i.vitesseX << ", pose " << int(i.pose) << ", dir " << int(i.direction) << ", x "
+             << i.xEcran << ", level " << i.xNiveau << ", rain " << i.pluie << ", energy " << i.energie
+             << ", lives " << i.vies << "}";
+}
+
+class Sonde : public PartieTest {
+protected:
+    // Room on both sides of the hero and rain over the level.
+    void entrerSousLaPluie() {
+        QJsonObject n = piste();
+        n[QStringLiteral("playerStartPosX")] = 30;
+        n[QStringLiteral("meteo")] = QStringLiteral("pluie");
+        entrer(n);
+        ticks(2);
+    }
+    void taper(int cleQt) {
+        appuyer(cleQt);
+        relacher(cleQt);
+    }
+    void repeter(int cleQt) {
+        QKeyEvent e(QEvent::KeyPress, cleQt, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(fenetre.get(), &e);
+    }
+    // The hero at a shop, as the collision test leaves him, and the shop opened by its action.
+    void ouvrirBoutique() {
+        f().recInfoSpecial->setTagString(QStringLiteral("store:Food:Fresh"));
+        f().lblInfoSpecial->setText(QStringLiteral("Food"));
+        f().recInfoSpecial->setVisible(true);
+        f().executerActionSpecial();
+        ASSERT_TRUE(f().frmStore->isVisible());
+    }
+    Instant instant() const {
+        const TfMain& w = *fenetre;
+        return {w.vitesseX,     w.oldAnimation,   w.direction,
+                surEcran().x(), w.layNiveau->x(), w.flocons ? w.flocons->SpeedX() : -99.0f,
+                w.nbEnergie,    w.nbVie};
+    }
+    std::vector<Instant> suivre(int n) {
+        std::vector<Instant> trace;
+        for (int i = 0; i < n; ++i) {
+            ticks(1);
+            trace.push_back(instant());
+        }
+        return trace;
+    }
+    // Nothing paused that the player cannot see: a pause shows its picture or the shop.
+    void pasDePauseInvisible(const char* quand) {
+        SCOPED_TRACE(quand);
+        if (f().enPause) {
+            EXPECT_TRUE(f().imgPause->isVisible() || f().frmStore->isVisible()) << "an invisible pause";
+        }
+        if (f().imgPause->isVisible()) {
+            EXPECT_TRUE(f().enPause) << "the pause picture outlived the pause";
+        }
+        EXPECT_FALSE(f().imgPause->isVisible() && f().frmStore->isVisible());
+    }
+};
+
+// A key let go during a pause or in a shop: from the resumption on, the hero does exactly what he
+// does when the key is let go without one, and the pause costs neither energy nor time.
+TEST_F(Sonde, AKeyLetGoDuringAPauseOrAShopActsAsALetGoAtTheResumption) {
+    enum class Arret { aucun, echap, boutiqueEchap, boutiqueSortie };
+    struct Geste {
+        const char* nom;
+        int cle;
+        bool course;
+        bool faceAGauche;
+    };
+    const Geste gestes[] = {
+        {"walk right", Qt::Key_Right, false, false}, {"walk left", Qt::Key_Left, false, false},
+        {"run right", Qt::Key_Right, true, false},   {"run left", Qt::Key_Left, true, false},
+        {"crouch", Qt::Key_Down, false, false},      {"crouch facing left", Qt::Key_Down, false, true},
+        {"look up", Qt::Key_Up, false, false},       {"look up facing left", Qt::Key_Up, false, true},
+    };
+    for (const Geste& g : gestes) {
+        std::vector<Instant> reference;
+        double restantReference = 0;
+        for (const Arret arret : {Arret::aucun, Arret::echap, Arret::boutiqueEchap, Arret::boutiqueSortie}) {
+            SCOPED_TRACE(std::string(g.nom) + " / stop " + std::to_string(int(arret)));
+            entrerSousLaPluie();
+            f().aSuperBottes = true;
+            if (g.faceAGauche) {
+                appuyer(Qt::Key_Left);
+                ticks(1);
+                relacher(Qt::Key_Left);
+                avancer(300);
+            }
+            appuyer(g.cle);
+            ticks(1);
+            if (g.course) {
+                relacher(g.cle);
+                appuyer(g.cle);
+                ticks(1);
+                ASSERT_TRUE(f().joueurCourt);
+            }
+            ticks(20);
+            switch (arret) {
+            case Arret::aucun:
+                relacher(g.cle);
+                break;
+            case Arret::echap:
+                taper(Qt::Key_Escape);
+                relacher(g.cle);
+                avancer(20000);
+                taper(Qt::Key_Escape);
+                break;
+            case Arret::boutiqueEchap:
+            case Arret::boutiqueSortie:
+                ouvrirBoutique();
+                relacher(g.cle);
+                avancer(20000);
+                if (arret == Arret::boutiqueEchap)
+                    taper(Qt::Key_Escape);
+                else
+                    emit f().frmStore->btnForgeBack->clicked();
+                break;
+            }
+            ASSERT_FALSE(f().enPause);
+            const std::vector<Instant> trace = suivre(60);
+            const double restant = f().tempsRestant() / kSeconde;
+            if (arret == Arret::aucun) {
+                reference = trace;
+                restantReference = restant;
+                continue;
+            }
+            for (size_t i = 0; i < trace.size(); ++i)
+                ASSERT_EQ(trace[i], reference[i]) << "tick " << i << " after the resumption";
+            EXPECT_NEAR(restant, restantReference, 1e-3) << "a pause costs no time";
+            EXPECT_FALSE(f().estMort);
+            for (const Instant& i : trace)
+                ASSERT_EQ(i.vitesseX, 0.0f) << "the hero stands still, no slide, no swing";
+        }
+    }
+}
+
+// Escape at the death, once or several times: the time played is counted once.
+TEST_F(Sonde, PausesDuringTheDeathCountThePlayedTimeOnce) {
+    const std::vector<std::vector<int>> cas = {{}, {100}, {0, 300}, {50, 200, 400, 700}};
+    for (const std::vector<int>& appuis : cas) {
+        SCOPED_TRACE(appuis.size());
+        entrerSousLaPluie();
+        f().nbVie = 3;
+        f().heureDebut -= 10 * kSeconde; // ten seconds played
+        f().nbEnergie = 0;
+        ticks(1);
+        ASSERT_TRUE(f().estMort);
+        const double compte = f().tempsEcoule;
+        EXPECT_NEAR(compte / kSeconde, 10.0, 0.1);
+        const double mort = f().maintenant();
+        int t = 0;
+        for (const int quand : appuis) {
+            avancer(quand - t);
+            t = quand;
+            taper(Qt::Key_Escape);
+            ASSERT_TRUE(f().enPause);
+            avancer(3000);
+            taper(Qt::Key_Escape);
+        }
+        while (f().estMort && f().maintenant() - mort < 60 * kSeconde)
+            avancer(4);
+        ASSERT_FALSE(f().estMort);
+        EXPECT_NEAR((f().maintenant() - mort) / kSeconde, 1.0 + 3.0 * double(appuis.size()), 0.02)
+            << "the death animation waits for each pause";
+        EXPECT_DOUBLE_EQ(f().tempsEcoule, compte);
+        EXPECT_NEAR((f().maxTime - f().tempsRestant()) / kSeconde, compte / kSeconde, 0.02)
+            << "the chrono starts again from the time counted at the death";
+        EXPECT_EQ(f().nbVie, 2);
+    }
+}
+
+// Escape and the shop's way out in every order: a pause is always one the player can see and leave.
+TEST_F(Sonde, NoOrderOfEscapeAndTheShopLeavesAnInvisiblePause) {
+    using Pas = std::function<void()>;
+    const Pas boutique = [this] { ouvrirBoutique(); };
+    const Pas echap = [this] { taper(Qt::Key_Escape); };
+    const Pas echapTenu = [this] {
+        appuyer(Qt::Key_Escape);
+        for (int i = 0; i < 4; ++i)
+            repeter(Qt::Key_Escape);
+        relacher(Qt::Key_Escape);
+    };
+    const Pas sortie = [this] { emit f().frmStore->btnForgeBack->clicked(); };
+    const Pas jouer = [this] { ticks(5); };
+    const struct {
+        const char* nom;
+        std::vector<Pas> pas;
+        bool enPause;
+    } cas[] = {
+        {"shop, Escape, way out", {boutique, echap, jouer, sortie, jouer}, false},
+        {"shop, Escape, way out, Escape", {boutique, echap, sortie, echap}, true},
+        {"shop, way out twice, Escape twice", {boutique, sortie, sortie, jouer, echap, echap}, false},
+        {"shop, Escape held", {boutique, echapTenu, jouer}, false},
+        {"pause, resume, shop, Escape", {echap, echap, boutique, echap, jouer}, false},
+        {"Escape held, then shop", {echapTenu, echap, boutique, sortie, echap}, true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        entrerSousLaPluie();
+        for (const Pas& p : c.pas) {
+            p();
+            pasDePauseInvisible("after a step");
+        }
+        EXPECT_EQ(f().enPause, c.enPause);
+        if (f().enPause)
+            taper(Qt::Key_Escape);
+        ASSERT_FALSE(f().enPause);
+        const double x = surEcran().x() - f().layNiveau->x();
+        appuyer(Qt::Key_Right);
+        ticks(10);
+        relacher(Qt::Key_Right);
+        EXPECT_GT(surEcran().x() - f().layNiveau->x(), x + 30) << "play goes on";
+    }
+}
+
+// Keys that share a number with an arrow, let go while the hero walks, stop nothing; a run needs
+// a real double tap of the direction faced, and no grant outlives it.
+TEST_F(Sonde, OnlyADoubleTapOfTheDirectionFacedRuns) {
+    struct Pas {
+        int cle; // a negative key is a release
+        int attente;
+    };
+    const int D = Qt::Key_Right, G = Qt::Key_Left;
+    const struct {
+        const char* nom;
+        std::vector<Pas> pas;
+        bool court;
+        float vitesse;
+    } cas[] = {
+        {"double tap", {{D, 16}, {-D, 0}, {D, 48}}, true, -6.0f},
+        {"second tap too late", {{D, 16}, {-D, 300}, {D, 48}}, false, -3.5f},
+        {"tap, then a single press much later", {{D, 16}, {-D, 2000}, {D, 48}}, false, -3.5f},
+        {"run ended, then a single press", {{D, 16}, {-D, 0}, {D, 200}, {-D, 2000}, {D, 48}}, false, -3.5f},
+        {"left tapped twice after facing right", {{D, 16}, {-D, 500}, {G, 16}, {-G, 0}, {G, 48}}, true, 6.0f},
+        {"right then left at once", {{D, 16}, {-D, 0}, {G, 48}}, false, 3.5f},
+        {"left in the window, right much later",
+         {{D, 16}, {-D, 0}, {G, 16}, {-G, 2000}, {D, 48}},
+         false,
+         -3.5f},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        entrerSousLaPluie();
+        f().aSuperBottes = true;
+        for (const Pas& p : c.pas) {
+            if (p.cle > 0)
+                appuyer(p.cle);
+            else
+                relacher(-p.cle);
+            avancer(p.attente);
+        }
+        EXPECT_EQ(f().joueurCourt, c.court);
+        EXPECT_FLOAT_EQ(f().vitesseX, c.vitesse);
+        relacher(D);
+        relacher(G);
+    }
+
+    entrerSousLaPluie();
+    appuyer(Qt::Key_Right);
+    ticks(3);
+    for (const auto& [cle, texte] : {std::pair{Qt::Key_Apostrophe, "'"}, std::pair{Qt::Key_Ampersand, "&"},
+                                     std::pair{Qt::Key_ParenLeft, "("}, std::pair{Qt::Key_Percent, "%"}}) {
+        SCOPED_TRACE(texte);
+        appuyer(cle, QString::fromLatin1(texte));
+        relacher(cle, QString::fromLatin1(texte));
+        appuyer(0, QString::fromLatin1(texte));
+        relacher(0, QString::fromLatin1(texte));
+        ticks(2);
+        EXPECT_FLOAT_EQ(f().vitesseX, -3.5f) << "still walking right";
+        EXPECT_EQ(f().oldAnimation, TAnimationJoueur::marcheDroite);
+    }
+    relacher(Qt::Key_Right);
+}
+
+// A held action key on a teleport whose destination is another teleport: one trip, no sleep.
+TEST_F(Sonde, AHeldActionKeyTakesOneTeleportAndNotTheOneItLandsOn) {
+    QJsonObject n = piste();
+    ajouter(n, "specialElement", special("goto:40:13:1", "There"));
+    ajouter(n, "specialElement", special("goto:10:13:1", "Back"));
+    placer(n, 1, "speciaux", QStringLiteral("0:14:10;1:14:40"));
+    n[QStringLiteral("playerStartPosX")] = 10;
+    entrer(n);
+    ticks(2);
+    ASSERT_TRUE(f().recInfoSpecial->isVisible());
+    QElapsedTimer chrono;
+    chrono.start();
+    appuyer(Qt::Key_A, QStringLiteral("a"));
+    ticks(90);
+    EXPECT_EQ(f().joueur->x(), 40 * 32) << "there, and not back";
+    EXPECT_EQ(f().lblInfoSpecial->text(), QStringLiteral("Back"));
+    EXPECT_DOUBLE_EQ(f().joueur->opacity(), 1.0);
+    EXPECT_LT(chrono.elapsed(), 2000) << "ninety ticks must not sleep";
+    relacher(Qt::Key_A, QStringLiteral("a"));
+    appuyer(Qt::Key_A, QStringLiteral("a"));
+    ticks(90);
+    relacher(Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(f().joueur->x(), 10 * 32) << "a new press goes back";
+}
+
+// The Go and the stage's clock wait for the end of a pause, however long.
+TEST_F(Sonde, ALongPauseInTheBonusStageCostsNoneOfItsTime) {
+    QFile fichier(QStringLiteral(ZORVEK_TEST_FIXTURES "/levels/bonus.json"));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    f().nomNiveauBonus = QStringLiteral("bonusnes");
+    f().sons = false;
+    f().layZoneJeu->setVisible(true);
+    f().calculerDemiZoneJeu();
+    f().initialiserFrame();
+    ASSERT_TRUE(f().chargerNiveauTexte(fichier.readAll(), QStringLiteral("bonusnes")).ok);
+    ASSERT_TRUE(f().niveauBonus);
+    f().maxTime = f().MaxTimeEasy;
+    f().initialiserNiveau(true, -1, -1, 1);
+    avancer(1000);
+    taper(Qt::Key_Escape);
+    avancer(10 * 60 * 1000);
+    taper(Qt::Key_Escape);
+    EXPECT_FALSE(f().tGameloop->enabled()) << "Ready goes on where it stopped";
+    avancer(4016);
+    ASSERT_TRUE(f().tGameloop->enabled());
+    for (ui::Image* nuage : std::as_const(f().listeEnnemisBonus))
+        nuage->setY(100000);
+    const double restant = f().tempsRestant() / kSeconde;
+    ticks(10);
+    taper(Qt::Key_Escape);
+    avancer(10 * 60 * 1000);
+    taper(Qt::Key_Escape);
+    ticks(2);
+    EXPECT_FALSE(f().rectangleBonusFin->isVisible()) << "the stage's clock did not run out during the pause";
+    EXPECT_NEAR(f().tempsRestant() / kSeconde, restant - 12 * 0.016, 0.02);
+
+    // The result panel: Escape does nothing, and nothing of a pause follows into the next level.
+    f().joueurBonus->setPosition(QPointF(100, 100));
+    f().listeEnnemisBonus[0]->setPosition(QPointF(90, 90));
+    ticks(2);
+    ASSERT_TRUE(f().rectangleBonusFin->isVisible());
+    taper(Qt::Key_Escape);
+    pasDePauseInvisible("on the result panel");
+    emit f().btnPlay->clicked();
+    f().niveau = QStringLiteral("foret");
+    entrerNiveau(QStringLiteral("foretOuest"));
+    ticks(2);
+    EXPECT_FALSE(f().enPause);
+    EXPECT_FALSE(f().imgPause->isVisible());
+    taper(Qt::Key_Escape);
+    EXPECT_TRUE(f().imgPause->isVisible());
+}
+
+} // namespace
