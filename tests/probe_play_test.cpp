@@ -1,18 +1,29 @@
 // Play probed from the player's side: a pause or a shop in the middle of a move, Escape at awkward
 // moments, held keys. Each probe compares what the hero does with what he does without the pause,
 // or checks what the player must always be able to see.
+#include "menu_fixture.h"
 #include "partie_fixture.h"
 
 #include "game/ugame.h"
 #include "game/umeteo.h"
+#include "screens/tfmap.h"
 #include "screens/tfstore.h"
+#include "screens/tgamehowtoplay.h"
+#include "screens/tgamemenu.h"
+#include "screens/uutils_fichiers.h"
 #include "ui/bitmaplistanimation.h"
+#include "ui/combobox.h"
+#include "ui/editbox.h"
+#include "ui/effect.h"
+#include "ui/floatanimation.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/mediaplayer.h"
 #include "ui/rectangle.h"
 #include "ui/timer.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 
 #include <functional>
@@ -379,6 +390,301 @@ TEST_F(Sonde, ALongPauseInTheBonusStageCostsNoneOfItsTime) {
     EXPECT_FALSE(f().imgPause->isVisible());
     taper(Qt::Key_Escape);
     EXPECT_TRUE(f().imgPause->isVisible());
+}
+
+// A lost life in the shipped levels where the only way on is a falling stone: every stone is back
+// where the level put it, level, and bears the hero again.
+TEST_F(Sonde, ALostLifeAfterAFallBringsTheShippedStonesBack) {
+    for (const char* nom : {"jungle", "grotte2", "montagne", "villageBoss"}) {
+        SCOPED_TRACE(nom);
+        f().nbVie = 3;
+        f().nbEnergie = 75;
+        f().niveau = QString::fromLatin1(nom);
+        entrerNiveau(QString::fromLatin1(nom));
+        ticks(2);
+        ASSERT_TRUE(f().layZoneJeu->isVisible());
+        const QList<ui::Control*> avant = f().recPlateforme->childControls();
+        ui::Image* pierre = nullptr;
+        QList<double> hauteurs;
+        for (ui::Control* q : avant) {
+            hauteurs.append(q->y());
+            if (!pierre && q->tag() == int(TPlateformeStyle::tombe))
+                pierre = qobject_cast<ui::Image*>(q);
+        }
+        ASSERT_NE(pierre, nullptr) << "a falling stone on the front plane";
+        const auto surLaPierre = [&] {
+            f().joueur->setPosition(
+                QPointF(pierre->x() + pierre->width() / 2 - 49.5, pierre->y() - f().joueur->height()));
+            f().vitesseY = 0;
+        };
+        surLaPierre();
+        for (int i = 0; i < 5 && !f().aniPlateformeTombeJouee; ++i)
+            ticks(1);
+        ASSERT_TRUE(f().aniPlateformeTombeJouee);
+        // Paused while it rocks: it waits.
+        avancer(150);
+        taper(Qt::Key_Escape);
+        const double y = pierre->y();
+        avancer(5000);
+        EXPECT_EQ(pierre->y(), y);
+        EXPECT_TRUE(f().recPlateforme->childControls().contains(pierre));
+        taper(Qt::Key_Escape);
+        for (int i = 0; i < 300 && f().recPlateforme->childControls().contains(pierre); ++i)
+            ticks(1);
+        ASSERT_FALSE(f().recPlateforme->childControls().contains(pierre)) << "it fell";
+        const int vies = f().nbVie;
+        if (vies == 3) {
+            f().nbEnergie = 0;
+            for (int i = 0; i < 200 && f().nbVie == 3; ++i)
+                ticks(1);
+            avancer(1100);
+        }
+        ASSERT_EQ(f().nbVie, 2);
+        ticks(2);
+        ASSERT_EQ(f().recPlateforme->childControls(), avant) << "every stone back in its place";
+        for (int i = 0; i < avant.size(); ++i)
+            if (avant[i]->tag() == int(TPlateformeStyle::tombe)) {
+                EXPECT_EQ(avant[i]->y(), hauteurs[i]) << avant[i]->name().toStdString();
+            }
+        EXPECT_EQ(pierre->rotationAngle(), 0.0);
+        surLaPierre();
+        ticks(3);
+        EXPECT_TRUE(f().enCollisionAvecPlateforme) << "it bears the hero";
+        EXPECT_TRUE(f().aniPlateformeTombeJouee) << "and falls again";
+    }
+}
+
+// Stepping from one moving platform to another and back: each carries the hero by its own move.
+TEST_F(PartieTest, SteppingBetweenMovingPlatformsNeverJerksTheHero) {
+    entrer(piste());
+    ticks(2);
+    f().recPlateforme->childControls().at(0)->setY(1000); // the ground out of the way
+    const auto mobile = [this](double x) {
+        auto* q = new ui::Image(f().recPlateforme);
+        q->setPosition(QPointF(x, 300));
+        q->setSize(QSizeF(96, 32));
+        (new ui::FloatAnimation(q))->setPropertyName(QStringLiteral("Position.X"));
+        return q;
+    };
+    ui::Image* a = mobile(200);
+    ui::Image* b = mobile(296);
+    const auto pas = [this](double xHeros) -> double {
+        f().joueur->setPosition(QPointF(xHeros, 302 - f().joueur->height()));
+        f().vitesseY = 0;
+        f().testerCollisions();
+        EXPECT_TRUE(f().enCollisionAvecPlateforme);
+        return f().joueur->x();
+    };
+    const auto enLAir = [this] {
+        f().joueur->setPosition(QPointF(700, 0));
+        f().testerCollisions();
+        EXPECT_FALSE(f().enCollisionAvecPlateforme);
+    };
+    pas(200);
+    a->setX(210);
+    EXPECT_DOUBLE_EQ(pas(200), 210) << "carried by a";
+    b->setX(250);
+    EXPECT_DOUBLE_EQ(pas(300), 300) << "onto b: b's earlier move is not a";
+    b->setX(255);
+    EXPECT_DOUBLE_EQ(pas(300), 305) << "carried by b";
+    a->setX(150);
+    EXPECT_DOUBLE_EQ(pas(200), 200) << "back onto a";
+    enLAir();
+    a->setX(100);
+    EXPECT_DOUBLE_EQ(pas(150), 150) << "onto a again after a jump";
+}
+
+// Hit reactions that overlap: an enemy walking on both axes, and a defeat of another enemy in the
+// middle of its reaction. Every reaction ends with the enemy moving on both axes, unlit, its bar gone.
+TEST_F(Sonde, EveryHitReactionEndsWithTheEnemyMovingOnUnlit) {
+    QJsonObject n = piste();
+    const auto ennemi = [](const char* mouvement, int pv) {
+        return QJsonObject{{"image1", "foret-boar-left.png"},
+                           {"image2", "foret-boar.png"},
+                           {"count", 6},
+                           {"duration", 0.6},
+                           {"deplacement", mouvement},
+                           {"hitBox", "0:8:44:32"},
+                           {"pv", pv},
+                           {"path", ""},
+                           {"opacity", 1}};
+    };
+    ajouter(n, "ennemiElement", ennemi("xy:4:3:linear:in:loop:autoreverse", 9));
+    ajouter(n, "ennemiElement", ennemi("x:4:3:linear:in:loop:autoreverse", 2));
+    placer(n, 1, "ennemis", QStringLiteral("0:10:20;1:14:40"));
+    f().sons = false;
+    f().aEpee = true;
+    entrer(n);
+    ticks(2);
+    ASSERT_EQ(f().recEnnemi->childControls().size(), 2);
+    auto* a = qobject_cast<ui::Image*>(f().recEnnemi->childControls().at(0));
+    auto* b = qobject_cast<ui::Image*>(f().recEnnemi->childControls().at(1));
+    const auto frapper = [this](ui::Control* e) {
+        f().attaqueEncours = true;
+        f().testerCollisionsEnnemis(QPoint(int(e->x()) - 50, int(e->y()) - 10),
+                                    TCollisionAvec::pasDeCollision);
+        f().attaqueEncours = f().gestionAttaqueEncours = f().enCollisionAvecEnnemi = false;
+    };
+    const auto allume = [](const ui::Control* e) {
+        for (QObject* o : e->childObjects())
+            if (auto* lueur = qobject_cast<ui::InnerGlowEffect*>(o))
+                return lueur->enabled();
+        return false;
+    };
+    const auto bouge = [this](const ui::Control* e) {
+        const QPointF avant = e->position();
+        avancer(300);
+        return std::pair{e->x() != avant.x(), e->y() != avant.y()};
+    };
+    for (const bool vaincre : {false, true}) {
+        SCOPED_TRACE(vaincre ? "another enemy defeated during the reaction" : "the reaction runs its course");
+        const float pv = a->tagFloat();
+        frapper(a);
+        ASSERT_FLOAT_EQ(a->tagFloat(), pv - 1);
+        EXPECT_TRUE(allume(a));
+        EXPECT_EQ(bouge(a), std::pair(false, false)) << "held still during the reaction";
+        if (vaincre) {
+            frapper(b);
+            frapper(b);
+            ASSERT_EQ(f().recEnnemi->childControls().size(), 1) << "b is defeated";
+        } else {
+            avancer(1000);
+        }
+        EXPECT_FALSE(f().tEnnemiTouche->enabled());
+        EXPECT_FALSE(allume(a));
+        EXPECT_FALSE(f().recEnergieEnnemi->isVisible());
+        EXPECT_EQ(bouge(a), std::pair(true, true)) << "it moves on both axes again";
+    }
+}
+
+// The boss's lamps in the shipped guard house switch to the boss music; a pause silences it and the
+// resumption brings it back, never the level's music over it.
+TEST_F(Sonde, TheGuardHouseResumesTheBossMusic) {
+    QDir(dossier.path()).mkpath(QStringLiteral("sons"));
+    for (const char* nom : {"AAPMusic02_Looped", "BossTheme"})
+        QFile(dossier.path() + QStringLiteral("/sons/") + QLatin1String(nom) + QStringLiteral(".mp3"))
+            .open(QIODevice::WriteOnly);
+    f().niveau = QStringLiteral("village");
+    entrerNiveau(QStringLiteral("villageBoss"));
+    ticks(5);
+    ASSERT_EQ(f().MediaMusique->state(), ui::MediaPlayer::State::Playing);
+    ui::Control* lampe = nullptr;
+    for (ui::Control* s : f().recSpeciaux->childControls())
+        if (s->tagFloat() == 2)
+            lampe = s;
+    ASSERT_NE(lampe, nullptr);
+    f().joueur->setPosition(QPointF(lampe->x() - 40, lampe->y() + lampe->height() - f().joueur->height()));
+    ticks(2);
+    ASSERT_TRUE(f().musiqueChangee);
+    const auto joue = [](const ui::MediaPlayer* m) { return m->state() == ui::MediaPlayer::State::Playing; };
+    EXPECT_TRUE(joue(f().MediaMusiqueBoss));
+    EXPECT_FALSE(joue(f().MediaMusique));
+    for (int fois = 0; fois < 2; ++fois) {
+        taper(Qt::Key_Escape);
+        EXPECT_FALSE(joue(f().MediaMusiqueBoss) || joue(f().MediaMusique)) << "the pause is silent";
+        avancer(2000);
+        taper(Qt::Key_Escape);
+        ticks(3);
+        EXPECT_TRUE(joue(f().MediaMusiqueBoss));
+        EXPECT_FALSE(joue(f().MediaMusique)) << "not the level's music over the boss's";
+    }
+    // Music off in the pause menu, then on again at a later pause.
+    taper(Qt::Key_Escape);
+    emit f().imgMusics->clicked();
+    taper(Qt::Key_Escape);
+    ticks(3);
+    EXPECT_FALSE(joue(f().MediaMusiqueBoss) || joue(f().MediaMusique));
+    taper(Qt::Key_Escape);
+    emit f().imgMusics->clicked();
+    taper(Qt::Key_Escape);
+    ticks(3);
+    EXPECT_TRUE(joue(f().MediaMusiqueBoss));
+    EXPECT_FALSE(joue(f().MediaMusique));
+}
+
+// A joypad in the bonus stage with the keys bound away from the arrows: what it let go of stays
+// let go after a pause.
+TEST_F(Sonde, AJoypadLetGoInTheBonusStageStaysLetGoAfterAPause) {
+    f().codeToucheDroite = 'd';
+    f().codeToucheHaut = 'w';
+    QFile fichier(QStringLiteral(ZORVEK_TEST_FIXTURES "/levels/bonus.json"));
+    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+    f().nomNiveauBonus = QStringLiteral("bonusnes");
+    f().sons = false;
+    f().layZoneJeu->setVisible(true);
+    f().calculerDemiZoneJeu();
+    f().initialiserFrame();
+    ASSERT_TRUE(f().chargerNiveauTexte(fichier.readAll(), QStringLiteral("bonusnes")).ok);
+    f().maxTime = f().MaxTimeEasy;
+    f().initialiserNiveau(true, -1, -1, 1);
+    avancer(5016);
+    for (const size_t commande : {size_t(0), size_t(3)}) { // right, up
+        f().presserJoypad(commande);
+        ticks(3);
+        f().relacherJoypad(commande);
+    }
+    ASSERT_FALSE(f().toucheDroite || f().toucheHaut);
+    taper(Qt::Key_Escape);
+    taper(Qt::Key_Escape);
+    EXPECT_FALSE(f().toucheDroite) << "the flight does not start again by itself";
+    EXPECT_FALSE(f().toucheHaut);
+}
+
+} // namespace
+
+namespace {
+
+// The player chooses "Joypad" in the options and confirms, then plays with the keys, owning no
+// joypad; the next start reads the choice from the settings and plays the same.
+TEST_F(MenuTest, WithJoypadConfirmedInTheOptionsTheArrowKeysStillMoveTheHero) {
+    for (const bool depuisLeFichier : {false, true}) {
+        SCOPED_TRACE(depuisLeFichier ? "choice read back at the next start" : "choice just confirmed");
+        TfMain& f = menu();
+        TGameMenu* m = f.frmGameMenu;
+        if (!depuisLeFichier) {
+            emit m->btnOptions->clicked();
+            ASSERT_TRUE(m->layOptions->isVisible());
+            m->cbTypeControl->setItemIndex(1);
+            emit m->btnOkOptions->clicked();
+            ASSERT_TRUE(lireFichierTexte(chemin(QStringLiteral("config/config.dat")))
+                            .value_or(QString())
+                            .contains(QStringLiteral("useJoypad=1")))
+                << "the choice is saved";
+        }
+        ASSERT_EQ(m->cbTypeControl->itemIndex(), 1);
+        emit m->btnPlay->clicked();
+        emit m->btnNewGame->clicked();
+        m->ePseudo->setText(QStringLiteral("ADA"));
+        emit m->btnValiderPseudo->clicked();
+        ASSERT_TRUE(f.frmGameHowToPlay->isVisible());
+        f.frmGameHowToPlaybtnPlayClick();
+        f.frmGameHistorybtnPlayClick();
+        ASSERT_TRUE(f.frmMap->isVisible());
+        emit f.frmMap->imgForet->clicked();
+        ASSERT_TRUE(f.layZoneJeu->isVisible());
+        EXPECT_TRUE(f.useJoypad);
+        EXPECT_TRUE(f.recMessage->isVisible());
+        EXPECT_EQ(f.lblMessage->text(), QStringLiteral("No joypad connected: play with the keyboard"));
+        avancer(3000);
+        const auto cle = [&f](QEvent::Type type, int cleQt) {
+            QKeyEvent e(type, cleQt, Qt::NoModifier);
+            QApplication::sendEvent(&f, &e);
+        };
+        for (const auto& [fleche, sens] : {std::pair{Qt::Key_Right, 1.0}, std::pair{Qt::Key_Left, -1.0}}) {
+            const double x = f.joueur->x();
+            cle(QEvent::KeyPress, fleche);
+            avancer(16 * 10);
+            cle(QEvent::KeyRelease, fleche);
+            EXPECT_GT((f.joueur->x() - x) * sens, 30) << "the arrow moves the hero";
+        }
+        avancer(16 * 30);
+        const double y = f.joueur->y();
+        cle(QEvent::KeyPress, Qt::Key_Space);
+        avancer(16 * 5);
+        cle(QEvent::KeyRelease, Qt::Key_Space);
+        EXPECT_LT(f.joueur->y(), y - 20) << "the jump key jumps";
+        fenetre.reset();
+    }
 }
 
 } // namespace

@@ -35,6 +35,12 @@ void allumerLueurs(const ui::Control* ennemi, bool allumer) {
             lueur->setEnabled(allumer);
 }
 
+// An enemy's walk: the animations of its position, one per axis for a diagonal walker.
+ui::FloatAnimation* marche(QObject* enfant) {
+    auto* a = qobject_cast<ui::FloatAnimation*>(enfant);
+    return a && a->propertyName().toLower().contains(QLatin1String("position")) ? a : nullptr;
+}
+
 } // namespace
 
 TCollisionAvec TfMain::testerCollisionsEnnemis(QPoint p, TCollisionAvec resultat) {
@@ -135,8 +141,7 @@ void TfMain::reactionEnnemi(ui::Image* ennemi, float pv) {
         animationAArreter = nullptr;
         allumerLueurs(ennemi, true);
         for (QObject* enfant : ennemi->childObjects()) {
-            auto* a = qobject_cast<ui::FloatAnimation*>(enfant);
-            if (a && a->propertyName().toLower().contains(QLatin1String("position"))) {
+            if (ui::FloatAnimation* a = marche(enfant)) {
                 a->setPause(true);
                 animationAArreter = a;
             }
@@ -199,6 +204,10 @@ void TfMain::tEnnemiToucheTimer(QObject* /*Sender*/) {
         return;
     animationAArreter->setPause(false);
     if (auto* ennemi = qobject_cast<ui::Control*>(animationAArreter->parent())) {
+        // Every axis the reaction held walks on, not only the last one.
+        for (QObject* enfant : ennemi->childObjects())
+            if (ui::FloatAnimation* a = marche(enfant))
+                a->setPause(false);
         if (ennemi->childCount() >= 2)
             if (auto* lueur = qobject_cast<ui::InnerGlowEffect*>(ennemi->child(1)))
                 lueur->setEnabled(false);
