@@ -536,6 +536,28 @@ TEST_F(Sonde, EveryHitReactionEndsWithTheEnemyMovingOnUnlit) {
         avancer(300);
         return std::pair{e->x() != avant.x(), e->y() != avant.y()};
     };
+    // A pause in the middle of a reaction, short or outlasting it: nothing walks during the pause,
+    // and the enemy stays held while its reaction lasts.
+    for (const int duree : {0, 3000}) {
+        SCOPED_TRACE(duree);
+        frapper(a);
+        ASSERT_TRUE(f().tEnnemiTouche->enabled());
+        taper(Qt::Key_Escape);
+        const QPointF tenu = a->position();
+        avancer(200 + duree);
+        EXPECT_EQ(a->position(), tenu) << "nothing walks during the pause";
+        taper(Qt::Key_Escape);
+        if (f().tEnnemiTouche->enabled()) {
+            avancer(300);
+            EXPECT_EQ(a->position(), tenu) << "held while its reaction lasts";
+            EXPECT_TRUE(allume(a));
+        }
+        avancer(1000);
+        ASSERT_FALSE(f().tEnnemiTouche->enabled());
+        EXPECT_FALSE(allume(a));
+        EXPECT_EQ(bouge(a), std::pair(true, true));
+    }
+
     for (const bool vaincre : {false, true}) {
         SCOPED_TRACE(vaincre ? "another enemy defeated during the reaction" : "the reaction runs its course");
         const float pv = a->tagFloat();

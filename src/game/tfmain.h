@@ -691,6 +691,8 @@ private:
     void frapperEnnemi(ui::Image* ennemi);
     void vaincreEnnemi(ui::Image* ennemi);
     void reactionEnnemi(ui::Image* ennemi, float pv);
+    // Holds (or frees) the walk of the enemy in its hit reaction.
+    void tenirEnnemiTouche(bool tenir);
     TCollisionAvec toucherEnnemi(ui::Image* ennemi, TCollisionAvec resultat);
     // Frees an enemy image, taking back first what play lent it.
     void libererEnnemi(ui::Image* ennemi);

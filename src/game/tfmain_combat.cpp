@@ -202,17 +202,26 @@ void TfMain::tEnnemiToucheTimer(QObject* /*Sender*/) {
     }
     if (!animationAArreter)
         return;
-    animationAArreter->setPause(false);
+    // During a pause the enemy walks on at the resumption, with everything else.
+    if (!enPause)
+        tenirEnnemiTouche(false);
     if (auto* ennemi = qobject_cast<ui::Control*>(animationAArreter->parent())) {
-        // Every axis the reaction held walks on, not only the last one.
-        for (QObject* enfant : ennemi->childObjects())
-            if (ui::FloatAnimation* a = marche(enfant))
-                a->setPause(false);
         if (ennemi->childCount() >= 2)
             if (auto* lueur = qobject_cast<ui::InnerGlowEffect*>(ennemi->child(1)))
                 lueur->setEnabled(false);
     }
     animationAArreter = nullptr;
+}
+
+// Every axis of the enemy in its reaction, not only the last one remembered.
+void TfMain::tenirEnnemiTouche(bool tenir) {
+    if (!animationAArreter)
+        return;
+    animationAArreter->setPause(tenir);
+    if (auto* ennemi = qobject_cast<ui::Control*>(animationAArreter->parent()))
+        for (QObject* enfant : ennemi->childObjects())
+            if (ui::FloatAnimation* a = marche(enfant))
+                a->setPause(tenir);
 }
 
 void TfMain::aniExplosionFinish(ui::Animation* /*Sender*/) {

@@ -46,6 +46,9 @@ void TfMain::basculerPause(bool avecImage) {
          {recBonus, recEnnemi, recPlateforme, recPlateformeTournante, recDecorAnime, recSpeciaux, recBonus2,
           recEnnemi2, recPlateforme2, recDecorAnime2, recSpeciaux2})
         mettreEnPauseAnimations(conteneur, enPause);
+    // An enemy still in its hit reaction stays held until the reaction ends.
+    if (!enPause && tEnnemiTouche->enabled())
+        tenirEnnemiTouche(true);
 }
 
 // The boss music, once a level has switched to it, is the one that plays and the one to resume.
