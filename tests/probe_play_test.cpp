@@ -38,7 +38,7 @@ struct Instant {
     float vitesseX;
     TAnimationJoueur pose;
     TDirection direction;
-    double xEcran, xNiveau;
+    double xEcran, xNiveau, y;
     float pluie;
     float energie;
     int vies;
@@ -47,8 +47,8 @@ struct Instant {
 
 std::ostream& operator<<(std::ostream& o, const Instant& i) {
     return o << "{v " << i.vitesseX << ", pose " << int(i.pose) << ", dir " << int(i.direction) << ", x "
-             << i.xEcran << ", level " << i.xNiveau << ", rain " << i.pluie << ", energy " << i.energie
-             << ", lives " << i.vies << "}";
+             << i.xEcran << ", y " << i.y << ", level " << i.xNiveau << ", rain " << i.pluie << ", energy "
+             << i.energie << ", lives " << i.vies << "}";
 }
 
 class Sonde : public PartieTest {
@@ -79,9 +79,15 @@ protected:
     }
     Instant instant() const {
         const TfMain& w = *fenetre;
-        return {w.vitesseX,     w.oldAnimation,   w.direction,
-                surEcran().x(), w.layNiveau->x(), w.flocons ? w.flocons->SpeedX() : -99.0f,
-                w.nbEnergie,    w.nbVie};
+        return {w.vitesseX,
+                w.oldAnimation,
+                w.direction,
+                surEcran().x(),
+                w.layNiveau->x(),
+                w.joueur->y(),
+                w.flocons ? w.flocons->SpeedX() : -99.0f,
+                w.nbEnergie,
+                w.nbVie};
     }
     std::vector<Instant> suivre(int n) {
         std::vector<Instant> trace;
@@ -113,12 +119,18 @@ TEST_F(Sonde, AKeyLetGoDuringAPauseOrAShopActsAsALetGoAtTheResumption) {
         int cle;
         bool course;
         bool faceAGauche;
+        bool saut = false;
     };
     const Geste gestes[] = {
-        {"walk right", Qt::Key_Right, false, false}, {"walk left", Qt::Key_Left, false, false},
-        {"run right", Qt::Key_Right, true, false},   {"run left", Qt::Key_Left, true, false},
-        {"crouch", Qt::Key_Down, false, false},      {"crouch facing left", Qt::Key_Down, false, true},
-        {"look up", Qt::Key_Up, false, false},       {"look up facing left", Qt::Key_Up, false, true},
+        {"walk right", Qt::Key_Right, false, false},
+        {"walk left", Qt::Key_Left, false, false},
+        {"run right", Qt::Key_Right, true, false},
+        {"run left", Qt::Key_Left, true, false},
+        {"crouch", Qt::Key_Down, false, false},
+        {"crouch facing left", Qt::Key_Down, false, true},
+        {"look up", Qt::Key_Up, false, false},
+        {"look up facing left", Qt::Key_Up, false, true},
+        {"jump right", Qt::Key_Right, false, false, true},
     };
     for (const Geste& g : gestes) {
         std::vector<Instant> reference;
@@ -141,21 +153,28 @@ TEST_F(Sonde, AKeyLetGoDuringAPauseOrAShopActsAsALetGoAtTheResumption) {
                 ticks(1);
                 ASSERT_TRUE(f().joueurCourt);
             }
-            ticks(20);
+            if (g.saut)
+                appuyer(Qt::Key_Space, QStringLiteral(" "));
+            ticks(g.saut ? 5 : 20);
+            const auto lacher = [&] {
+                relacher(g.cle);
+                if (g.saut)
+                    relacher(Qt::Key_Space, QStringLiteral(" "));
+            };
             switch (arret) {
             case Arret::aucun:
-                relacher(g.cle);
+                lacher();
                 break;
             case Arret::echap:
                 taper(Qt::Key_Escape);
-                relacher(g.cle);
+                lacher();
                 avancer(20000);
                 taper(Qt::Key_Escape);
                 break;
             case Arret::boutiqueEchap:
             case Arret::boutiqueSortie:
                 ouvrirBoutique();
-                relacher(g.cle);
+                lacher();
                 avancer(20000);
                 if (arret == Arret::boutiqueEchap)
                     taper(Qt::Key_Escape);
