@@ -414,63 +414,72 @@ TEST_F(Sonde, ALongPauseInTheBonusStageCostsNoneOfItsTime) {
 // A lost life in the shipped levels where the only way on is a falling stone: every stone is back
 // where the level put it, level, and bears the hero again.
 TEST_F(Sonde, ALostLifeAfterAFallBringsTheShippedStonesBack) {
-    for (const char* nom : {"jungle", "grotte2", "montagne", "villageBoss"}) {
-        SCOPED_TRACE(nom);
-        f().nbVie = 3;
-        f().nbEnergie = 75;
-        f().niveau = QString::fromLatin1(nom);
-        entrerNiveau(QString::fromLatin1(nom));
-        ticks(2);
-        ASSERT_TRUE(f().layZoneJeu->isVisible());
-        const QList<ui::Control*> avant = f().recPlateforme->childControls();
-        ui::Image* pierre = nullptr;
-        QList<double> hauteurs;
-        for (ui::Control* q : avant) {
-            hauteurs.append(q->y());
-            if (!pierre && q->tag() == int(TPlateformeStyle::tombe))
-                pierre = qobject_cast<ui::Image*>(q);
-        }
-        ASSERT_NE(pierre, nullptr) << "a falling stone on the front plane";
-        const auto surLaPierre = [&] {
-            f().joueur->setPosition(
-                QPointF(pierre->x() + pierre->width() / 2 - 49.5, pierre->y() - f().joueur->height()));
-            f().vitesseY = 0;
-        };
-        surLaPierre();
-        for (int i = 0; i < 5 && !f().aniPlateformeTombeJouee; ++i)
-            ticks(1);
-        ASSERT_TRUE(f().aniPlateformeTombeJouee);
-        // Paused while it rocks: it waits.
-        avancer(150);
-        taper(Qt::Key_Escape);
-        const double y = pierre->y();
-        avancer(5000);
-        EXPECT_EQ(pierre->y(), y);
-        EXPECT_TRUE(f().recPlateforme->childControls().contains(pierre));
-        taper(Qt::Key_Escape);
-        for (int i = 0; i < 300 && f().recPlateforme->childControls().contains(pierre); ++i)
-            ticks(1);
-        ASSERT_FALSE(f().recPlateforme->childControls().contains(pierre)) << "it fell";
-        const int vies = f().nbVie;
-        if (vies == 3) {
-            f().nbEnergie = 0;
-            for (int i = 0; i < 200 && f().nbVie == 3; ++i)
-                ticks(1);
-            avancer(1100);
-        }
-        ASSERT_EQ(f().nbVie, 2);
-        ticks(2);
-        ASSERT_EQ(f().recPlateforme->childControls(), avant) << "every stone back in its place";
-        for (int i = 0; i < avant.size(); ++i)
-            if (avant[i]->tag() == int(TPlateformeStyle::tombe)) {
-                EXPECT_EQ(avant[i]->y(), hauteurs[i]) << avant[i]->name().toStdString();
+    int pierres = 0;
+    for (const char* nom : {"jungle", "grotte2", "montagne", "villageBoss"})
+        for (const bool plan2 : {false, true}) {
+            SCOPED_TRACE(std::string(nom) + (plan2 ? " back plane" : " front plane"));
+            f().nbVie = 3;
+            f().nbEnergie = 75;
+            f().niveau = QString::fromLatin1(nom);
+            entrerNiveau(QString::fromLatin1(nom));
+            ticks(2);
+            ASSERT_TRUE(f().layZoneJeu->isVisible());
+            ui::Control* conteneur = plan2 ? f().recPlateforme2 : f().recPlateforme;
+            const QList<ui::Control*> avant = conteneur->childControls();
+            ui::Image* pierre = nullptr;
+            QList<double> hauteurs;
+            for (ui::Control* q : avant) {
+                hauteurs.append(q->y());
+                if (!pierre && q->tag() == int(TPlateformeStyle::tombe))
+                    pierre = qobject_cast<ui::Image*>(q);
             }
-        EXPECT_EQ(pierre->rotationAngle(), 0.0);
-        surLaPierre();
-        ticks(3);
-        EXPECT_TRUE(f().enCollisionAvecPlateforme) << "it bears the hero";
-        EXPECT_TRUE(f().aniPlateformeTombeJouee) << "and falls again";
-    }
+            if (!pierre)
+                continue;
+            ++pierres;
+            if (plan2)
+                f().placerSurPlan2();
+            const auto surLaPierre = [&] {
+                f().joueur->setPosition(
+                    QPointF(pierre->x() + pierre->width() / 2 - 49.5, pierre->y() - f().joueur->height()));
+                f().vitesseY = 0;
+            };
+            surLaPierre();
+            for (int i = 0; i < 5 && !f().aniPlateformeTombeJouee; ++i)
+                ticks(1);
+            ASSERT_TRUE(f().aniPlateformeTombeJouee);
+            // Paused while it rocks: it waits.
+            avancer(150);
+            taper(Qt::Key_Escape);
+            const double y = pierre->y();
+            avancer(5000);
+            EXPECT_EQ(pierre->y(), y);
+            EXPECT_TRUE(conteneur->childControls().contains(pierre));
+            taper(Qt::Key_Escape);
+            for (int i = 0; i < 300 && conteneur->childControls().contains(pierre); ++i)
+                ticks(1);
+            ASSERT_FALSE(conteneur->childControls().contains(pierre)) << "it fell";
+            if (f().nbVie == 3) {
+                f().nbEnergie = 0;
+                for (int i = 0; i < 200 && f().nbVie == 3; ++i)
+                    ticks(1);
+                avancer(1100);
+            }
+            ASSERT_EQ(f().nbVie, 2);
+            ticks(2);
+            ASSERT_EQ(conteneur->childControls(), avant) << "every stone back in its place";
+            for (int i = 0; i < avant.size(); ++i)
+                if (avant[i]->tag() == int(TPlateformeStyle::tombe)) {
+                    EXPECT_EQ(avant[i]->y(), hauteurs[i]) << avant[i]->name().toStdString();
+                }
+            EXPECT_EQ(pierre->rotationAngle(), 0.0);
+            if (plan2)
+                f().placerSurPlan2();
+            surLaPierre();
+            ticks(3);
+            EXPECT_TRUE(f().enCollisionAvecPlateforme) << "it bears the hero";
+            EXPECT_TRUE(f().aniPlateformeTombeJouee) << "and falls again";
+        }
+    EXPECT_GE(pierres, 4);
 }
 
 // Stepping from one moving platform to another and back: each carries the hero by its own move.
