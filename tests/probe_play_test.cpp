@@ -61,6 +61,20 @@ protected:
         entrer(n);
         ticks(2);
     }
+    // The fixture's bonus stage, entered as the return to the map enters it.
+    void entrerBonus() {
+        QFile fichier(QStringLiteral(ZORVEK_TEST_FIXTURES "/levels/bonus.json"));
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        f().nomNiveauBonus = QStringLiteral("bonusnes");
+        f().sons = false;
+        f().layZoneJeu->setVisible(true);
+        f().calculerDemiZoneJeu();
+        f().initialiserFrame();
+        ASSERT_TRUE(f().chargerNiveauTexte(fichier.readAll(), QStringLiteral("bonusnes")).ok);
+        ASSERT_TRUE(f().niveauBonus);
+        f().maxTime = f().MaxTimeEasy;
+        f().initialiserNiveau(true, -1, -1, 1);
+    }
     void taper(int cleQt) {
         appuyer(cleQt);
         relacher(cleQt);
@@ -365,17 +379,7 @@ TEST_F(Sonde, AHeldActionKeyTakesOneTeleportAndNotTheOneItLandsOn) {
 
 // The Go and the stage's clock wait for the end of a pause, however long.
 TEST_F(Sonde, ALongPauseInTheBonusStageCostsNoneOfItsTime) {
-    QFile fichier(QStringLiteral(ZORVEK_TEST_FIXTURES "/levels/bonus.json"));
-    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-    f().nomNiveauBonus = QStringLiteral("bonusnes");
-    f().sons = false;
-    f().layZoneJeu->setVisible(true);
-    f().calculerDemiZoneJeu();
-    f().initialiserFrame();
-    ASSERT_TRUE(f().chargerNiveauTexte(fichier.readAll(), QStringLiteral("bonusnes")).ok);
-    ASSERT_TRUE(f().niveauBonus);
-    f().maxTime = f().MaxTimeEasy;
-    f().initialiserNiveau(true, -1, -1, 1);
+    entrerBonus();
     avancer(1000);
     taper(Qt::Key_Escape);
     avancer(10 * 60 * 1000);
@@ -657,16 +661,7 @@ TEST_F(Sonde, TheGuardHouseResumesTheBossMusic) {
 TEST_F(Sonde, AJoypadLetGoInTheBonusStageStaysLetGoAfterAPause) {
     f().codeToucheDroite = 'd';
     f().codeToucheHaut = 'w';
-    QFile fichier(QStringLiteral(ZORVEK_TEST_FIXTURES "/levels/bonus.json"));
-    ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
-    f().nomNiveauBonus = QStringLiteral("bonusnes");
-    f().sons = false;
-    f().layZoneJeu->setVisible(true);
-    f().calculerDemiZoneJeu();
-    f().initialiserFrame();
-    ASSERT_TRUE(f().chargerNiveauTexte(fichier.readAll(), QStringLiteral("bonusnes")).ok);
-    f().maxTime = f().MaxTimeEasy;
-    f().initialiserNiveau(true, -1, -1, 1);
+    entrerBonus();
     avancer(5016);
     for (const size_t commande : {size_t(0), size_t(3)}) { // right, up
         f().presserJoypad(commande);
