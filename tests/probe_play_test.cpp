@@ -486,6 +486,32 @@ TEST_F(Sonde, ALostLifeAfterAFallBringsTheShippedStonesBack) {
     EXPECT_GE(pierres, 4);
 }
 
+// A turning platform near the hero stands still through a pause, as every other platform does.
+TEST_F(Sonde, APauseHoldsATurningPlatform) {
+    QJsonObject n = piste();
+    QJsonObject roue = plateforme(96, 32, int(TPlateformeStyle::tourne));
+    roue[QStringLiteral("animation")] = QStringLiteral("2:0:4:linear:in:loop:noautoreverse:0:360");
+    ajouter(n, "plateformElement", roue);
+    placer(n, 1, "plateformes", QStringLiteral("0:15:0;1:8:12"));
+    entrer(n);
+    ticks(30);
+    ASSERT_EQ(f().recPlateformeTournante->childControls().size(), 1);
+    const ui::Control* pivot = f().recPlateformeTournante->childControls().first();
+    ASSERT_EQ(pivot->childControls().size(), 1);
+    const ui::Control* q = pivot->childControls().first();
+    const auto etat = [&] { return std::tuple{pivot->rotationAngle(), q->rotationAngle()}; };
+    const auto avant = etat();
+    ticks(5);
+    ASSERT_NE(etat(), avant) << "it turns in play";
+    taper(Qt::Key_Escape);
+    const auto tenu = etat();
+    avancer(2000);
+    EXPECT_EQ(etat(), tenu) << "and holds still during the pause";
+    taper(Qt::Key_Escape);
+    ticks(5);
+    EXPECT_NE(etat(), tenu) << "then turns on";
+}
+
 // Stepping from one moving platform to another and back: each carries the hero by its own move.
 TEST_F(PartieTest, SteppingBetweenMovingPlatformsNeverJerksTheHero) {
     entrer(piste());

@@ -46,6 +46,13 @@ void TfMain::basculerPause(bool avecImage) {
          {recBonus, recEnnemi, recPlateforme, recPlateformeTournante, recDecorAnime, recSpeciaux, recBonus2,
           recEnnemi2, recPlateforme2, recDecorAnime2, recSpeciaux2})
         mettreEnPauseAnimations(conteneur, enPause);
+    // A turning platform circles on its pivot (a layout) and turns back inside it: hold both.
+    for (ui::Control* pivot : recPlateformeTournante->childControls()) {
+        for (QObject* o : pivot->childObjects())
+            if (auto* a = qobject_cast<ui::Animation*>(o))
+                a->setPause(enPause);
+        mettreEnPauseAnimations(pivot, enPause);
+    }
     // An enemy still in its hit reaction stays held until the reaction ends.
     if (!enPause && tEnnemiTouche->enabled())
         tenirEnnemiTouche(true);
