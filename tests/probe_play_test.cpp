@@ -682,6 +682,32 @@ TEST_F(Sonde, TheGuardHouseResumesTheBossMusic) {
     EXPECT_FALSE(joue(f().MediaMusique));
 }
 
+// The joypad's own pause button, with its d-pad let go during the pause: the hero stands, as with keys.
+TEST_F(Sonde, ADPadLetGoDuringAJoypadPauseStopsTheHero) {
+    enum : size_t { droite = 0, gauche = 1, pause = 6 };
+    for (const size_t sens : {droite, gauche}) {
+        SCOPED_TRACE(sens == droite ? "right" : "left");
+        entrerSousLaPluie();
+        f().presserJoypad(sens);
+        ticks(20);
+        ASSERT_NE(f().vitesseX, 0.0f);
+        f().presserJoypad(pause);
+        f().relacherJoypad(pause);
+        ASSERT_TRUE(f().enPause);
+        ASSERT_TRUE(f().imgPause->isVisible());
+        f().relacherJoypad(sens);
+        avancer(20000);
+        f().presserJoypad(pause);
+        f().relacherJoypad(pause);
+        ASSERT_FALSE(f().enPause);
+        for (const Instant& i : suivre(60)) {
+            ASSERT_EQ(i.vitesseX, 0.0f);
+            ASSERT_EQ(i.pose, sens == droite ? TAnimationJoueur::idleDroite : TAnimationJoueur::idleGauche);
+            ASSERT_EQ(i.pluie, 0.0f);
+        }
+    }
+}
+
 // A joypad in the bonus stage with the keys bound away from the arrows: what it let go of stays
 // let go after a pause.
 TEST_F(Sonde, AJoypadLetGoInTheBonusStageStaysLetGoAfterAPause) {
