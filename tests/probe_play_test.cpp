@@ -25,6 +25,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPainter>
 
 #include <functional>
 #include <vector>
@@ -680,6 +681,30 @@ TEST_F(Sonde, TheGuardHouseResumesTheBossMusic) {
     ticks(3);
     EXPECT_TRUE(joue(f().MediaMusiqueBoss));
     EXPECT_FALSE(joue(f().MediaMusique));
+}
+
+// Rain falls with play: whatever repaints the screen during a pause, the drops hang still.
+TEST_F(Sonde, RainHangsStillDuringAPause) {
+    entrerSousLaPluie();
+    ASSERT_TRUE(f().flocons);
+    QImage image(320, 180, QImage::Format_ARGB32_Premultiplied);
+    const auto peindre = [&] {
+        QPainter p(&image);
+        f().scene()->render(&p);
+    };
+    const auto goutte = [this] { return f().flocons->gouttes().front().Position; };
+    QPointF avant = goutte();
+    peindre();
+    ASSERT_NE(goutte(), avant) << "the rain falls in play";
+    taper(Qt::Key_Escape);
+    avant = goutte();
+    peindre();
+    avancer(1000);
+    peindre();
+    EXPECT_EQ(goutte(), avant);
+    taper(Qt::Key_Escape);
+    peindre();
+    EXPECT_NE(goutte(), avant);
 }
 
 // The joypad's own pause button, with its d-pad let go during the pause: the hero stands, as with keys.
