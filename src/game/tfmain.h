@@ -594,6 +594,14 @@ public:
     ui::Label* lblMessage = nullptr;
     ui::FloatAnimation* aniMessage = nullptr;
 
+    // Return (or the keypad's Enter) clicks the main button of the screen in front, if it has one;
+    // on the Game Over screen Escape and Space lead back to the menu as well.
+    void confirmerEcran(int key);
+    ui::Control* boutonPrincipal() const;
+    // How much the HUD and the panels over play grow in this window: 1 up to 736 pixels high.
+    double echelleEcran() const;
+    void mettreAEchelleCalques();
+
 private:
     void initialiserBoutons();
     void clicMenu();
@@ -611,6 +619,8 @@ private:
     void creerHUD();
     void creerHUDGauche();
     void creerHUDDroite();
+    // The HUD's scale: larger in taller windows, the play area's zoom undone while on it.
+    void mettreAEchelleIHM();
     void creerCadres();
     void creerPause();
     void creerGameOver();
@@ -619,6 +629,9 @@ private:
     void creerTimers();
     void creerMediaPlayers();
     void placerZonesCarte();
+    // The window takes the offered size the option names (the default for any other text), or the
+    // largest offered size its screen shows whole.
+    void appliquerResolution(const QString& option);
     void afficherIntro();
     void afficherMenu();
     void afficherCarte();

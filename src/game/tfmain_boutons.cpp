@@ -5,6 +5,7 @@
 #include "game/fabrique.h"
 #include "game/usounds.h"
 #include "screens/tfmap.h"
+#include "screens/tfstore.h"
 #include "screens/tgamehistory.h"
 #include "screens/tgamehowtoplay.h"
 #include "screens/tgameintro.h"
@@ -54,6 +55,50 @@ void TfMain::initialiserBoutons() {
         connect(b, &ui::Control::clicked, this, &TfMain::frmGameHowToPlaybtnPlayClick);
     if (auto* a = frmGameIntro->findChild<ui::Animation*>(QStringLiteral("aniLibelle")))
         a->setOnFinish([this](ui::Animation*) { frmGameIntroaniLibelleFinish(); });
+    connect(this, &ui::Window::keyDown, this,
+            [this](int key, QChar, Qt::KeyboardModifiers) { confirmerEcran(key); });
+}
+
+ui::Control* TfMain::boutonPrincipal() const {
+    if (layBonus->isVisible() && rectangleBonusFin->isVisible())
+        return btnPlay;
+    if (frmStore->isVisible())
+        return frmStore->recConfirm->isVisible() ? frmStore->btnBuy : nullptr;
+    if (frmGameHowToPlay->isVisible())
+        return frmGameHowToPlay->btnPlay;
+    if (frmGameHistory->isVisible())
+        return frmGameHistory->btnPlay;
+    if (!frmGameMenu->isVisible())
+        return nullptr;
+    const TGameMenu* m = frmGameMenu;
+    const std::pair<const ui::Control*, ui::Control*> panneaux[] = {{m->layOptions, m->btnOkOptions},
+                                                                    {m->layCredits, m->btnOkCredits},
+                                                                    {m->layHallOfFame, m->btnOkHallOfFame}};
+    for (const auto& [panneau, bouton] : panneaux)
+        if (panneau->isVisible())
+            return bouton;
+    if (m->layPlay->isVisible()) {
+        // The name box answers Return itself while it has the keyboard; New game and Load game are
+        // an even choice, with no main button.
+        if (m->layPseudo->isVisible())
+            return m->ePseudo->hasWidgetFocus() ? nullptr : m->btnValiderPseudo;
+        return m->layLoad->isVisible() ? m->btnCharger : nullptr;
+    }
+    // The buttons answer once the title sequence has shown them.
+    return m->layMenu->opacity() > 0 ? m->btnPlay : nullptr;
+}
+
+void TfMain::confirmerEcran(int key) {
+    const bool entree = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (layGameOver->isVisible()) {
+        if (entree || key == Qt::Key_Escape || key == Qt::Key_Space)
+            emit btnBackToMenu->clicked();
+        return;
+    }
+    if (!entree)
+        return;
+    if (ui::Control* bouton = boutonPrincipal())
+        emit bouton->clicked();
 }
 
 void TfMain::afficherMessage(const QString& texte) {
@@ -139,9 +184,7 @@ void TfMain::frmGameMenubtnChargerClick() {
 
 void TfMain::frmGameMenubtnOkOptionsClick() {
     frmGameMenu->btnOkOptionsClick();
-    // A hand-edited resolution that is not "WxH" keeps the current size.
-    if (const auto taille = lireResolution(frmGameMenu->resolution))
-        setClientSize(taille->width(), taille->height());
+    appliquerResolution(frmGameMenu->resolution);
 }
 
 void TfMain::frmGameMenubtnHighScoreClick() {

@@ -183,6 +183,8 @@ private:
     void creerCredits();
     void creerHallOfFame();
     void demarrerTitre();
+    // After a change of the window's size: the risen title and the resting runner follow the centre.
+    void recentrer();
     void aniTransparenceTitreFinish();
     void aniRemonteeTitreFinish();
     void aniImgTitreProcess();

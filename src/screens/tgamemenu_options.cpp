@@ -1,6 +1,7 @@
 // The Options panel of the menu and the settings file behind it.
 #include "screens/tgamemenu.h"
 
+#include "screens/resolutions.h"
 #include "screens/tgamemenu_outils.h"
 #include "screens/uutils_config.h"
 #include "screens/uutils_fichiers.h"
@@ -339,7 +340,8 @@ void TGameMenu::appliquerConfiguration(const TConfiguration& c) {
     cbJoypadBtnPause->setItemIndex(c.boutonPause);
     lblMusicValeur->setText(onOff(c.musiques));
     lblSoundValeur->setText(onOff(c.sons));
-    if (c.resolution)
+    // A size the options do not offer keeps the shown one, as a missing line does.
+    if (c.resolution && resolutionProposee(*c.resolution))
         lblFullscreenValeur->setText(*c.resolution);
     if (c.fps) {
         showFPS = *c.fps;
