@@ -215,6 +215,41 @@ TEST_F(Sonde, AKeyLetGoDuringAPauseOrAShopActsAsALetGoAtTheResumption) {
     }
 }
 
+// Running into a shop and opening it with the action key: twenty seconds of shopping cost no
+// energy, and leaving it the hero walks with the key still held.
+TEST_F(Sonde, RunningIntoAShopStopsTheRunAndItsDrain) {
+    QJsonObject n = piste();
+    ajouter(n, "specialElement", special("store:Food:Fresh", "Food"));
+    placer(n, 1, "speciaux", QStringLiteral("0:14:40"));
+    n[QStringLiteral("playerStartPosX")] = 30;
+    entrer(n);
+    ticks(2);
+    f().aSuperBottes = true;
+    appuyer(Qt::Key_Right);
+    ticks(1);
+    relacher(Qt::Key_Right);
+    appuyer(Qt::Key_Right);
+    for (int i = 0; i < 200 && !f().recInfoSpecial->isVisible(); ++i)
+        ticks(1);
+    ASSERT_TRUE(f().recInfoSpecial->isVisible());
+    ASSERT_TRUE(f().joueurCourt);
+    appuyer(Qt::Key_A, QStringLiteral("a"));
+    ticks(1);
+    relacher(Qt::Key_A, QStringLiteral("a"));
+    ASSERT_TRUE(f().frmStore->isVisible());
+    const float energie = f().nbEnergie;
+    avancer(20000);
+    EXPECT_FLOAT_EQ(f().nbEnergie, energie);
+    EXPECT_FALSE(f().estMort);
+    EXPECT_EQ(f().nbVie, 3);
+    taper(Qt::Key_Escape);
+    ASSERT_FALSE(f().frmStore->isVisible());
+    ticks(2);
+    EXPECT_FALSE(f().joueurCourt);
+    EXPECT_FLOAT_EQ(f().vitesseX, -3.5f);
+    relacher(Qt::Key_Right);
+}
+
 // Escape at the death, once or several times: the time played is counted once.
 TEST_F(Sonde, PausesDuringTheDeathCountThePlayedTimeOnce) {
     const std::vector<std::vector<int>> cas = {{}, {100}, {0, 300}, {50, 200, 400, 700}};
