@@ -411,6 +411,19 @@ TEST_F(Sonde, AHeldActionKeyTakesOneTeleportAndNotTheOneItLandsOn) {
     ticks(90);
     relacher(Qt::Key_A, QStringLiteral("a"));
     EXPECT_EQ(f().joueur->x(), 10 * 32) << "a new press goes back";
+
+    // Escape while the teleport fades: no pause, the trip lands, then Escape pauses as ever.
+    appuyer(Qt::Key_A, QStringLiteral("a"));
+    ticks(1);
+    relacher(Qt::Key_A, QStringLiteral("a"));
+    taper(Qt::Key_Escape);
+    pasDePauseInvisible("during the teleport's fade");
+    EXPECT_FALSE(f().enPause);
+    ticks(60);
+    EXPECT_EQ(f().joueur->x(), 40 * 32);
+    taper(Qt::Key_Escape);
+    EXPECT_TRUE(f().enPause);
+    EXPECT_TRUE(f().imgPause->isVisible());
 }
 
 // The Go and the stage's clock wait for the end of a pause, however long.
