@@ -781,6 +781,24 @@ TEST_F(Sonde, ADPadLetGoDuringAJoypadPauseStopsTheHero) {
     }
 }
 
+// The joypad switched off in the pause menu while its d-pad holds right: nothing it held is
+// pressed again at the resumption.
+TEST_F(Sonde, AJoypadSwitchedOffDuringAPauseHoldsNothingAfterIt) {
+    entrerSousLaPluie();
+    f().useJoypad = true;
+    f().joypadTenu[0] = true; // as the reader leaves it with right held
+    f().presserJoypad(0);
+    ticks(5);
+    ASSERT_FLOAT_EQ(f().vitesseX, -3.5f);
+    taper(Qt::Key_Escape);
+    emit f().imgJoypad->clicked();
+    ASSERT_FALSE(f().useJoypad);
+    taper(Qt::Key_Escape);
+    ticks(3);
+    EXPECT_FLOAT_EQ(f().vitesseX, 0.0f);
+    EXPECT_FALSE(f().toucheDroite);
+}
+
 // A joypad in the bonus stage with the keys bound away from the arrows: what it let go of stays
 // let go after a pause.
 TEST_F(Sonde, AJoypadLetGoInTheBonusStageStaysLetGoAfterAPause) {

@@ -203,6 +203,8 @@ public:
     void lireJoypad();
     void presserJoypad(size_t commande);
     void relacherJoypad(size_t commande);
+    // Lets go of whatever the joypad holds, as when it is switched off.
+    void lacherJoypad();
     // At a level's start with the joypad chosen and none connected, a short message says so.
     void signalerJoypadAbsent();
 

@@ -93,6 +93,13 @@ void TfMain::relacherJoypad(size_t commande) {
     FormKeyUp(Key, KeyChar, Qt::NoModifier);
 }
 
+void TfMain::lacherJoypad() {
+    for (size_t c = 0; c < nbCommandes; ++c)
+        if (joypadTenu[c])
+            relacherJoypad(c);
+    joypadTenu = {};
+}
+
 void TfMain::signalerJoypadAbsent() {
     if (!useJoypad)
         return;

@@ -99,6 +99,9 @@ void TfMain::imgJoypadClick() {
     useJoypad = !useJoypad;
     FillRGBEffectJoypad->setEnabled(!useJoypad);
     tJoypad->setEnabled(useJoypad);
+    // Switched off, it reads nothing more: nothing it held may stay pressed.
+    if (!useJoypad)
+        lacherJoypad();
 }
 
 void TfMain::imgFPSClick() {
