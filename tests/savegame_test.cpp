@@ -201,7 +201,7 @@ TEST_F(MenuTest, ASaveThatCannotBeLoadedChangesNothingAndIsReported) {
         {"lives not a number", avec(8, "nbVie=four")},
         {"lives with a blank", avec(8, "nbVie= 4")},
         {"sword without =", avec(6, "sword")},
-        {"stamina written with a comma", avec(45, "0,800000011920929")},
+        {"stamina that is no number", avec(45, "0.8x")},
         {"a name that would leave the folder", avec(1, "name=../../X")},
     };
     TfMain& f = menu();
