@@ -50,6 +50,7 @@ void TGameMenu::creerPanneauJouer() {
     connect(btnLoadGame, &ui::Control::clicked, this, &TGameMenu::btnLoadGameClick);
     creerSaisieNom(layPlay);
     creerChargement(layPlay);
+    creerQuestionRemplacer(layPlay);
 }
 
 void TGameMenu::creerSaisieNom(ui::Control* panneau) {
@@ -77,6 +78,21 @@ void TGameMenu::creerSaisieNom(ui::Control* panneau) {
                                   QStringLiteral("button-cancel.png"), QSizeF(48, 48));
     btnCancelPseudo->setPosition(QPointF(262, 110));
     connect(btnCancelPseudo, &ui::Control::clicked, this, &TGameMenu::btnCancelPseudoClick);
+}
+
+void TGameMenu::creerQuestionRemplacer(ui::Control* panneau) {
+    layRemplacer = sousPanneau(panneau, QStringLiteral("layRemplacer"));
+    lblRemplacer =
+        texte(layRemplacer, QStringLiteral("lblRemplacer"), QString(), QRectF(20, 10, 440, 90), 20);
+    alignerTexte(lblRemplacer, Qt::AlignCenter);
+    lblRemplacer->setWordWrap(true);
+    btnRemplacerOui = boutonImage(layRemplacer, QStringLiteral("btnRemplacerOui"),
+                                  QStringLiteral("button-ok.png"), QSizeF(48, 48));
+    btnRemplacerOui->setPosition(QPointF(170, 110));
+    btnRemplacerNon = boutonImage(layRemplacer, QStringLiteral("btnRemplacerNon"),
+                                  QStringLiteral("button-cancel.png"), QSizeF(48, 48));
+    btnRemplacerNon->setPosition(QPointF(262, 110));
+    connect(btnRemplacerNon, &ui::Control::clicked, this, &TGameMenu::btnRemplacerNonClick);
 }
 
 void TGameMenu::creerChargement(ui::Control* panneau) {
@@ -110,6 +126,7 @@ void TGameMenu::btnQuitPlayClick() {
 void TGameMenu::btnNewGameClick() {
     cliquer();
     eteindreLueur(btnNewGame);
+    layRemplacer->setVisible(false);
     montrerDevant(layPseudo);
     ePseudo->setText(QString());
     ePseudo->takeFocus();
@@ -120,6 +137,24 @@ void TGameMenu::btnCancelPseudoClick() {
     layPseudo->setVisible(false);
 }
 
+void TGameMenu::demanderRemplacement(const QString& nom) {
+    cliquer();
+    nomARemplacer = nom;
+    lblRemplacer->setText(nom.trimmed() +
+                          QStringLiteral(" already has a saved game.\nStart again and replace it "
+                                         "at the next return to the map?"));
+    layPseudo->setVisible(false);
+    montrerDevant(layRemplacer);
+}
+
+void TGameMenu::btnRemplacerNonClick() {
+    cliquer();
+    layRemplacer->setVisible(false);
+    nomARemplacer.clear();
+    montrerDevant(layPseudo);
+    ePseudo->takeFocus();
+}
+
 void TGameMenu::btnAnnulerClick() {
     cliquer();
     layLoad->setVisible(false);
@@ -128,6 +163,7 @@ void TGameMenu::btnAnnulerClick() {
 void TGameMenu::btnLoadGameClick() {
     cliquer();
     eteindreLueur(btnLoadGame);
+    layRemplacer->setVisible(false);
     montrerDevant(layLoad);
     lblInfo->setText(QString());
     lbSaveStates->clear();
