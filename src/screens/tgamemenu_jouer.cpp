@@ -82,8 +82,7 @@ void TGameMenu::creerSaisieNom(ui::Control* panneau) {
 
 void TGameMenu::creerQuestionRemplacer(ui::Control* panneau) {
     layRemplacer = sousPanneau(panneau, QStringLiteral("layRemplacer"));
-    lblRemplacer =
-        texte(layRemplacer, QStringLiteral("lblRemplacer"), QString(), QRectF(20, 10, 440, 90), 20);
+    lblRemplacer = texte(layRemplacer, QStringLiteral("lblRemplacer"), QString(), QRectF(20, 8, 440, 94), 18);
     alignerTexte(lblRemplacer, Qt::AlignCenter);
     lblRemplacer->setWordWrap(true);
     btnRemplacerOui = boutonImage(layRemplacer, QStringLiteral("btnRemplacerOui"),
