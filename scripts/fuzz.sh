@@ -17,9 +17,14 @@ if [ ! -d "fuzz/corpus/$cible" ]; then
 fi
 build="${ZORVEK_FUZZ_BUILD:-build-fuzz}"
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DZORVEK_FUZZ=ON -DZORVEK_BUILD_TESTS=OFF -DZORVEK_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target "fuzz-$cible" --parallel "${ZORVEK_FUZZ_JOBS:-$(nproc)}"
+# Several targets may be fuzzed at once: their builds take turns in the shared build folder.
+mkdir -p "$build"
+(
+  flock 9
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DZORVEK_FUZZ=ON -DZORVEK_BUILD_TESTS=OFF -DZORVEK_BUILD_BENCH=OFF >/dev/null
+  cmake --build "$build" --target "fuzz-$cible" --parallel "${ZORVEK_FUZZ_JOBS:-$(nproc)}"
+) 9>"$build/.build-lock"
 
 mkdir -p "$build/corpus/$cible" "$build/crashes/$cible"
 export QT_QPA_PLATFORM=offscreen
