@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <tuple>
+#include <utility>
+
 using namespace fabrique;
 using namespace menuoutils;
 
@@ -27,6 +30,16 @@ ui::Layout* sousPanneau(ui::Control* parent, const QString& nom) {
     l->setHitTest(true);
     l->setPaintHandler([](QPainter* p, const QRectF& r) { p->fillRect(r, kFondPanneau); });
     return l;
+}
+
+// The OK and cancel images of a sub-panel, side by side at height y.
+std::pair<ui::Image*, ui::Image*> okAnnuler(ui::Control* parent, const QString& ok, const QString& annuler,
+                                            double y) {
+    ui::Image* o = boutonImage(parent, ok, QStringLiteral("button-ok.png"), QSizeF(48, 48));
+    o->setPosition(QPointF(170, y));
+    ui::Image* a = boutonImage(parent, annuler, QStringLiteral("button-cancel.png"), QSizeF(48, 48));
+    a->setPosition(QPointF(262, y));
+    return {o, a};
 }
 
 void montrerDevant(ui::Control* partie) {
@@ -71,12 +84,8 @@ void TGameMenu::creerSaisieNom(ui::Control* panneau) {
     effectValiderPseudo->setColor(Qt::red);
     effectValiderPseudo->setSoftness(0.5);
     effectValiderPseudo->setEnabled(false);
-    btnValiderPseudo = boutonImage(layPseudo, QStringLiteral("btnValiderPseudo"),
-                                   QStringLiteral("button-ok.png"), QSizeF(48, 48));
-    btnValiderPseudo->setPosition(QPointF(170, 110));
-    btnCancelPseudo = boutonImage(layPseudo, QStringLiteral("btnCancelPseudo"),
-                                  QStringLiteral("button-cancel.png"), QSizeF(48, 48));
-    btnCancelPseudo->setPosition(QPointF(262, 110));
+    std::tie(btnValiderPseudo, btnCancelPseudo) =
+        okAnnuler(layPseudo, QStringLiteral("btnValiderPseudo"), QStringLiteral("btnCancelPseudo"), 110);
     connect(btnCancelPseudo, &ui::Control::clicked, this, &TGameMenu::btnCancelPseudoClick);
 }
 
@@ -85,12 +94,8 @@ void TGameMenu::creerQuestionRemplacer(ui::Control* panneau) {
     lblRemplacer = texte(layRemplacer, QStringLiteral("lblRemplacer"), QString(), QRectF(20, 8, 440, 94), 18);
     alignerTexte(lblRemplacer, Qt::AlignCenter);
     lblRemplacer->setWordWrap(true);
-    btnRemplacerOui = boutonImage(layRemplacer, QStringLiteral("btnRemplacerOui"),
-                                  QStringLiteral("button-ok.png"), QSizeF(48, 48));
-    btnRemplacerOui->setPosition(QPointF(170, 110));
-    btnRemplacerNon = boutonImage(layRemplacer, QStringLiteral("btnRemplacerNon"),
-                                  QStringLiteral("button-cancel.png"), QSizeF(48, 48));
-    btnRemplacerNon->setPosition(QPointF(262, 110));
+    std::tie(btnRemplacerOui, btnRemplacerNon) =
+        okAnnuler(layRemplacer, QStringLiteral("btnRemplacerOui"), QStringLiteral("btnRemplacerNon"), 110);
     connect(btnRemplacerNon, &ui::Control::clicked, this, &TGameMenu::btnRemplacerNonClick);
 }
 
@@ -105,12 +110,8 @@ void TGameMenu::creerChargement(ui::Control* panneau) {
     lbSaveStates->setFontSize(16);
     lblInfo = texte(layLoad, QStringLiteral("lblInfo"), QString(), QRectF(255, 32, 215, 150), 15);
     lblInfo->setVertAlign(ui::TextAlign::Leading);
-    btnCharger =
-        boutonImage(layLoad, QStringLiteral("btnCharger"), QStringLiteral("button-ok.png"), QSizeF(48, 48));
-    btnCharger->setPosition(QPointF(170, 188));
-    btnAnnuler = boutonImage(layLoad, QStringLiteral("btnAnnuler"), QStringLiteral("button-cancel.png"),
-                             QSizeF(48, 48));
-    btnAnnuler->setPosition(QPointF(262, 188));
+    std::tie(btnCharger, btnAnnuler) =
+        okAnnuler(layLoad, QStringLiteral("btnCharger"), QStringLiteral("btnAnnuler"), 188);
     // Any change of selection, by a click or the arrow keys, shows that save's information.
     connect(lbSaveStates, &ui::ListBox::changed, this, &TGameMenu::afficherInfos);
     connect(btnAnnuler, &ui::Control::clicked, this, &TGameMenu::btnAnnulerClick);
