@@ -134,19 +134,23 @@ bool highscores(const QByteArray& octets) {
            memesLignes(lues, relues);
 }
 
-// Every name gives a code; every code of the key lists gives its name back.
+bool tableAllerRetour() {
+    for (const QString& nom : nomsTouches())
+        if (getNomTouche(getCodeTouche(nom)) != nom)
+            return false;
+    return true;
+}
+
+// Every name gives a code and every code a name; every name of the key lists comes back from its code.
 bool touches(const QByteArray& octets) {
-    const int code = getCodeTouche(texte(octets));
-    getNomTouche(code);
+    getNomTouche(getCodeTouche(texte(octets)));
     if (octets.size() >= 4) {
         int brut = 0;
         std::memcpy(&brut, octets.constData(), sizeof brut);
         getNomTouche(brut);
     }
-    for (const QString& nom : nomsTouches())
-        if (getNomTouche(getCodeTouche(nom)) != nom)
-            return false;
-    return true;
+    static const bool table = tableAllerRetour();
+    return table;
 }
 
 constexpr std::array<Lecteur, 7> kLecteurs{{
