@@ -2,6 +2,7 @@
 // pixels per tick; vitesseX is the level's speed, so going right makes it negative.
 #include "game/tfmain.h"
 
+#include "game/mouvementjoueur.h"
 #include "game/uarrondi.h"
 #include "game/usounds.h"
 #include "ui/bitmaplistanimation.h"
@@ -12,12 +13,8 @@
 #include "ui/rectangle.h"
 #include "ui/timer.h"
 
-#include <QThread>
-
 namespace {
 
-constexpr float kSaut = -13.0f;
-constexpr float kSautCourse = -17.0f;
 const QString kBesoinConsole = QStringLiteral("You need to get the console...");
 
 } // namespace
@@ -130,7 +127,7 @@ void TfMain::sauter() {
         jouerSon(MediaSaut, volumeSon);
     animerPoussiereSaut();
     orienterSaut();
-    vitesseY = joueurCourt ? kSautCourse : kSaut;
+    vitesseY = joueurCourt ? mouvementJoueur::sautCourse : mouvementJoueur::saut;
 }
 
 void TfMain::orienterSaut() {
@@ -173,11 +170,11 @@ void TfMain::accroupir() {
 
 void TfMain::gererAction() {
     if (recInfoSpecial->isVisible()) {
-        // At a special object the key acts on it, never as an attack.
-        if (lblInfoSpecial->text() != kBesoinConsole) {
-            QThread::msleep(100);
+        // At a special object the key acts on it, never as an attack, and once per press: a held key
+        // would start a teleport's fade again on every tick.
+        if (lblInfoSpecial->text() != kBesoinConsole && !aniGoto->running())
             executerActionSpecial();
-        }
+        toucheAction = false;
         return;
     }
     if (attaqueEncours || !aEpee)

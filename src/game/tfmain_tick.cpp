@@ -2,6 +2,7 @@
 // then the movement step), the bonus stage's own step and its end, and the frame-rate counter.
 #include "game/tfmain.h"
 
+#include "game/mouvementjoueur.h"
 #include "game/uarrondi.h"
 #include "game/usounds.h"
 #include "ui/animation.h"
@@ -14,9 +15,10 @@
 #include "ui/scheduler.h"
 #include "ui/timer.h"
 
+#include <algorithm>
+
 namespace {
 
-constexpr double kFriction = 0.1;
 const QString kTempsEcoule = QStringLiteral("00:00");
 const QString kBonus = QStringLiteral("Bonus");
 const QColor kRouge(0xFF, 0x00, 0x00);
@@ -63,11 +65,11 @@ void TfMain::executerBoucleNormale() {
     layVie->setVisible(true);
     gererAnimations();
     libererPlateformeTombe();
-    // Formed in double and stored in single precision, without a clamp at zero.
+    // Formed in double and stored in single precision; friction stops the hero, never turns him.
     if (vitesseX > 0)
-        vitesseX = float(double(vitesseX) - kFriction);
+        vitesseX = float(std::max(0.0, double(vitesseX) - mouvementJoueur::friction));
     else if (vitesseX < 0)
-        vitesseX = float(double(vitesseX) + kFriction);
+        vitesseX = float(std::min(0.0, double(vitesseX) + mouvementJoueur::friction));
     lblNbPoints->setText(QString::number(nbPoints));
     avancerChrono();
     lblNbVie->setText(QString::number(nbVie));
