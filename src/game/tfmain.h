@@ -575,6 +575,10 @@ public:
     void frmGameMenubtnQuitPlayClick();
     // A new game under the name typed; a name that cannot name a save lights the box red instead.
     void frmGameMenubtnValiderPseudoClick();
+    // The player agreed that the new game may replace the save of the name asked about.
+    void frmGameMenubtnRemplacerOuiClick();
+    // Starts a new game under a valid name, as the name entry's OK does.
+    void commencerPartie(const QString& nom);
     // Enter (or the keypad's Enter) in the name box validates the name.
     void frmGameMenuePseudoKeyDown(int key);
     void frmGameMenubtnChargerClick();
