@@ -781,6 +781,32 @@ TEST_F(Sonde, ADPadLetGoDuringAJoypadPauseStopsTheHero) {
     }
 }
 
+// The joypad's edges reach the plane switch (up and jump) and a teleport on the back plane (action).
+TEST_F(Sonde, TheJoypadSwitchesPlanesAndUsesADoor) {
+    enum : size_t { haut = 3, saut = 4, action = 5 };
+    QJsonObject n = piste();
+    placer(n, 2, "plateformes", QStringLiteral("0:15:0"));
+    ajouter(n, "specialElement", special("goto:40:13:2", "There"));
+    placer(n, 2, "speciaux", QStringLiteral("0:14:5"));
+    entrer(n);
+    ticks(2);
+    f().presserJoypad(haut);
+    ticks(1);
+    f().presserJoypad(saut);
+    ticks(1);
+    EXPECT_TRUE(f().basculePlanEnCours);
+    f().relacherJoypad(saut);
+    f().relacherJoypad(haut);
+    avancer(2000);
+    ASSERT_TRUE(f().estSurPlan2);
+    ticks(2);
+    ASSERT_TRUE(f().recInfoSpecial->isVisible());
+    f().presserJoypad(action);
+    ticks(90);
+    EXPECT_EQ(f().joueur->x(), 40 * 32);
+    f().relacherJoypad(action);
+}
+
 // The joypad switched off in the pause menu while its d-pad holds right: nothing it held is
 // pressed again at the resumption.
 TEST_F(Sonde, AJoypadSwitchedOffDuringAPauseHoldsNothingAfterIt) {
