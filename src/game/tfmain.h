@@ -206,6 +206,8 @@ public:
     void lireJoypad();
     void presserJoypad(size_t commande);
     void relacherJoypad(size_t commande);
+    // Lets go of whatever the joypad holds, as when it is switched off.
+    void lacherJoypad();
     // At a level's start with the joypad chosen and none connected, a short message says so.
     void signalerJoypadAbsent();
 
@@ -576,6 +578,10 @@ public:
     void frmGameMenubtnQuitPlayClick();
     // A new game under the name typed; a name that cannot name a save lights the box red instead.
     void frmGameMenubtnValiderPseudoClick();
+    // The player agreed that the new game may replace the save of the name asked about.
+    void frmGameMenubtnRemplacerOuiClick();
+    // Starts a new game under a valid name, as the name entry's OK does.
+    void commencerPartie(const QString& nom);
     // Enter (or the keypad's Enter) in the name box validates the name.
     void frmGameMenuePseudoKeyDown(int key);
     void frmGameMenubtnChargerClick();
@@ -707,6 +713,8 @@ private:
     void frapperEnnemi(ui::Image* ennemi);
     void vaincreEnnemi(ui::Image* ennemi);
     void reactionEnnemi(ui::Image* ennemi, float pv);
+    // Holds (or frees) the walk of the enemy in its hit reaction.
+    void tenirEnnemiTouche(bool tenir);
     TCollisionAvec toucherEnnemi(ui::Image* ennemi, TCollisionAvec resultat);
     // Frees an enemy image, taking back first what play lent it.
     void libererEnnemi(ui::Image* ennemi);

@@ -22,6 +22,8 @@
 #include "ui/rectangle.h"
 #include "ui/timer.h"
 
+#include <QFileInfo>
+
 void TfMain::initialiserBoutons() {
     using namespace fabrique;
     recMessage = rectangle(root(), QStringLiteral("recMessage"), QSizeF(560, 52), QColor(0x0B, 0x25, 0x40));
@@ -43,6 +45,7 @@ void TfMain::initialiserBoutons() {
     connect(m->btnQuitPlay, &ui::Control::clicked, this, &TfMain::frmGameMenubtnQuitPlayClick);
     connect(m->btnValiderPseudo, &ui::Control::clicked, this, &TfMain::frmGameMenubtnValiderPseudoClick);
     connect(m->ePseudo, &ui::EditBox::keyDown, this, [this](int key) { frmGameMenuePseudoKeyDown(key); });
+    connect(m->btnRemplacerOui, &ui::Control::clicked, this, &TfMain::frmGameMenubtnRemplacerOuiClick);
     connect(m->btnCharger, &ui::Control::clicked, this, &TfMain::frmGameMenubtnChargerClick);
     connect(m->btnOkOptions, &ui::Control::clicked, this, &TfMain::frmGameMenubtnOkOptionsClick);
     connect(m->btnHighScore, &ui::Control::clicked, this, &TfMain::frmGameMenubtnHighScoreClick);
@@ -110,8 +113,9 @@ void TfMain::afficherMessage(const QString& texte) {
     aniMessage->start();
 }
 
+// The menu's own option: the window's copy is only brought up to date on the map.
 void TfMain::clicMenu() {
-    if (sons)
+    if (frmGameMenu->sounds)
         jouerSon(frmGameMenu->mpClic, volumeSon);
 }
 
@@ -147,7 +151,28 @@ void TfMain::frmGameMenubtnValiderPseudoClick() {
         return;
     }
     m->effectValiderPseudo->setEnabled(false);
+    // The old save stays until the player agrees to replace it.
+    if (QFileInfo::exists(getFichierSauvegarde(nom))) {
+        m->demanderRemplacement(nom);
+        return;
+    }
     clicMenu();
+    commencerPartie(nom);
+}
+
+void TfMain::frmGameMenubtnRemplacerOuiClick() {
+    TGameMenu* m = frmGameMenu;
+    const QString nom = m->nomARemplacer;
+    m->layRemplacer->setVisible(false);
+    m->nomARemplacer.clear();
+    if (!nomJoueurValide(nom))
+        return;
+    clicMenu();
+    commencerPartie(nom);
+}
+
+void TfMain::commencerPartie(const QString& nom) {
+    TGameMenu* m = frmGameMenu;
     playerName = nom;
     accesVillage = accesJungle = accesChateau = accesGrotte = accesDesert = accesMontagnes = false;
     aEpee = aSuperBottes = aEpee2 = aEpee3 = aFreeze = false;
@@ -210,7 +235,9 @@ void TfMain::frmMapImage2Click() {
 void TfMain::btnBackToMenuClick() {
     layGameOver->setVisible(false);
     mpMusiqueGameover->stop();
-    clicMenu();
+    // Still on the play screen: the pause menu's sound switch holds.
+    if (sons)
+        jouerSon(frmGameMenu->mpClic, volumeSon);
     afficherStage(TStage::menu);
 }
 

@@ -163,6 +163,8 @@ void TGameMenu::btnOptionsClick() {
     cliquer();
     afficherDifficulte();
     lblVieValeur->setText(QString::number(nbVie));
+    // The option in use, whoever set it last (the file, the defaults or the box itself).
+    nbOpacity->setValue(opacity);
     layConfigTouche->setVisible(true);
     ouvrirPanneau(layOptions, aniLayOptions);
 }
@@ -329,6 +331,7 @@ void TGameMenu::appliquerConfiguration(const TConfiguration& c) {
         difficulte = TDifficulte(c.difficulte);
     nbVie = c.vie;
     opacity = c.opacite;
+    nbOpacity->setValue(opacity);
     const std::pair<ui::ComboBox*, int> touches[] = {{cbUp, c.toucheHaut},     {cbDown, c.toucheBas},
                                                      {cbLeft, c.toucheGauche}, {cbRight, c.toucheDroite},
                                                      {cbJump, c.toucheSaut},   {cbAction, c.toucheAction}};
