@@ -113,6 +113,94 @@ int floorMod(int a, int b) {
     return m < 0 ? m + b : m;
 }
 
+// A repeated picture is drawn as horizontal bands of whole rows: rows with nothing to draw are skipped,
+// wholly opaque rows are plain copies and only the others are blended. Same pixels, far less blending
+// for the usual layer of scenery over a clear sky.
+struct Band {
+    int top; // zoomed rows from the picture's top
+    QPixmap picture;
+};
+
+enum class RowKind { Empty, Opaque, Mixed };
+
+RowKind rowKind(const QImage& image, int y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    const int first = qAlpha(line[0]);
+    if (first != 0 && first != 255)
+        return RowKind::Mixed;
+    for (int x = 1; x < image.width(); ++x)
+        if (qAlpha(line[x]) != first)
+            return RowKind::Mixed;
+    return first == 0 ? RowKind::Empty : RowKind::Opaque;
+}
+
+struct Run {
+    RowKind kind;
+    int top, height; // source rows
+};
+
+// Runs of rows of one kind; a short run of empty or opaque rows saves less than its extra call costs
+// and is blended with its neighbours instead.
+QList<Run> rowRuns(const QImage& image) {
+    constexpr int shortest = 4;
+    QList<Run> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        const RowKind kind = rowKind(image, y);
+        if (!runs.isEmpty() && runs.last().kind == kind)
+            ++runs.last().height;
+        else
+            runs.append({kind, y, 1});
+    }
+    QList<Run> merged;
+    for (Run run : std::as_const(runs)) {
+        if (run.height < shortest && runs.size() > 1)
+            run.kind = RowKind::Mixed;
+        if (!merged.isEmpty() && merged.last().kind == run.kind)
+            merged.last().height += run.height;
+        else
+            merged.append(run);
+    }
+    return merged;
+}
+
+QList<Band> makeBands(const QPixmap& pixmap, int zoom) {
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QList<Band> bands;
+    for (const Run& run : rowRuns(image)) {
+        if (run.kind == RowKind::Empty)
+            continue;
+        QImage part = image.copy(0, run.top, image.width(), run.height);
+        if (run.kind == RowKind::Opaque)
+            part = part.convertToFormat(QImage::Format_RGB32);
+        bands.append(
+            {run.top * zoom, QPixmap::fromImage(part.scaled(part.size() * zoom, Qt::IgnoreAspectRatio,
+                                                            Qt::FastTransformation))});
+    }
+    return bands;
+}
+
+QCache<ZoomKey, QList<Band>>& bandCache() {
+    static QCache<ZoomKey, QList<Band>> cache(cacheBudget);
+    return cache;
+}
+
+// The bands of a repeated picture at this zoom, made once and kept while there is room.
+const QList<Band>& bandsOf(const QPixmap& pixmap, int zoom) {
+    auto& cache = bandCache();
+    const ZoomKey key{pixmap.cacheKey(), zoom, QPoint(-1, -1)};
+    if (const QList<Band>* found = cache.object(key))
+        return *found;
+    auto* bands = new QList<Band>(makeBands(pixmap, zoom));
+    const qint64 cost = std::max<qint64>(1, qint64(pixmap.width()) * pixmap.height() * zoom * zoom);
+    // Too big to keep: hand out a copy that lives until the next such picture.
+    static QList<Band> uncached;
+    if (!cache.insert(key, bands, cost)) {
+        uncached = makeBands(pixmap, zoom);
+        return uncached;
+    }
+    return *cache.object(key);
+}
+
 // A big picture drawn from zoomed tiles, only those in view.
 void drawTiles(QPainter* painter, const QPoint& origin, const QPixmap& pixmap, int zoom,
                const QRect& visible) {
@@ -170,8 +258,8 @@ void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& p
         painter->drawTiledPixmap(target, pixmap);
         return;
     }
-    const QPixmap big = zoomed(pixmap, zoom);
-    if (big.isNull())
+    const QList<Band>& bands = bandsOf(pixmap, zoom);
+    if (bands.isEmpty())
         return;
     const QTransform world = painter->worldTransform();
     const QPoint topLeft = devicePoint(world, target.topLeft());
@@ -180,11 +268,19 @@ void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& p
     const QRect shown = QRect(topLeft, bottomRight - QPoint(1, 1)) & visibleArea(painter);
     if (shown.isEmpty())
         return;
-    const QPoint offset(floorMod(shown.left() - topLeft.x(), big.width()),
-                        floorMod(shown.top() - topLeft.y(), big.height()));
+    const QSize size = pixmap.size() * zoom;
+    const int offsetX = floorMod(shown.left() - topLeft.x(), size.width());
+    // Each band is repeated across on its own rows of every repetition of the picture down the target.
     painter->setWorldTransform(QTransform());
-    painter->drawTiledPixmap(shown, big, offset);
+    for (int top = shown.top() - floorMod(shown.top() - topLeft.y(), size.height()); top <= shown.bottom();
+         top += size.height()) {
+        for (const Band& band : bands) {
+            const QRect rows =
+                QRect(shown.left(), top + band.top, shown.width(), band.picture.height()) & shown;
+            if (!rows.isEmpty())
+                painter->drawTiledPixmap(rows, band.picture, QPoint(offsetX, rows.top() - top - band.top));
+        }
+    }
     painter->setWorldTransform(world);
 }
-
 } // namespace ui
