@@ -154,3 +154,34 @@ TEST(UiEffects, ShadowFallsAlongItsDirection) {
     EXPECT_EQ(shot.pixel(15, 8), qRgb(255, 255, 255));
     EXPECT_EQ(shot.pixel(15, 15), qRgb(255, 255, 255));
 }
+
+// A parent fading in or out makes Qt redraw the shadowed picture every frame; the shadow made from the
+// same pixels may be kept, but the frames must match a first drawing, and a new picture must show.
+TEST(UiEffects, AShadowUnderAFadingParentMatchesAFreshDrawing) {
+    struct Scene {
+        Scene() : t(QSizeF(64, 32)), parent(new Layout(t.root)), image(new Image(parent)) {
+            parent->setSize(QSizeF(64, 32));
+            image->setPosition(QPointF(16, 8));
+            image->setSize(QSizeF(32, 16));
+            image->setBitmap(stripes(32, 16));
+            new ShadowEffect(image);
+        }
+        TestScene t;
+        Layout* parent;
+        Image* image;
+    };
+    Scene fading;
+    fading.t.render(Qt::white);
+    for (const double opacity : {0.8, 0.5, 0.5, 0.2}) {
+        fading.parent->setOpacity(opacity);
+        Scene fresh;
+        fresh.parent->setOpacity(opacity);
+        EXPECT_EQ(fading.t.render(Qt::white), fresh.t.render(Qt::white)) << opacity;
+    }
+    fading.parent->setOpacity(0.6);
+    fading.image->setBitmap(solidPixmap(32, 16, Qt::green));
+    Scene fresh;
+    fresh.parent->setOpacity(0.6);
+    fresh.image->setBitmap(solidPixmap(32, 16, Qt::green));
+    EXPECT_EQ(fading.t.render(Qt::white), fresh.t.render(Qt::white));
+}

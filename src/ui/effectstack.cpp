@@ -74,10 +74,15 @@ void EffectStack::drawCached(QPainter* painter, double controlWidth) {
     if (source.isNull())
         return;
     const quint64 sig = signature();
-    if (source.cacheKey() != m_sourceKey || sig != m_signature || controlWidth != m_controlWidth ||
-        m_result.isNull()) {
-        m_result = QPixmap::fromImage(
-            processed(source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), controlWidth));
+    const bool sameSettings = sig == m_signature && controlWidth == m_controlWidth && !m_result.isNull();
+    if (source.cacheKey() != m_sourceKey || !sameSettings) {
+        // Qt also drops its picture when only an ancestor's opacity moves (a fading title): the new one
+        // is then the same pixels, and comparing them costs far less than blurring them again.
+        QImage picture = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (!sameSettings || picture != m_source) {
+            m_source = picture;
+            m_result = QPixmap::fromImage(processed(std::move(picture), controlWidth));
+        }
         m_sourceKey = source.cacheKey();
         m_signature = sig;
         m_controlWidth = controlWidth;
@@ -101,6 +106,7 @@ void EffectStack::drawClipped(QPainter* painter, const QTransform& world, const 
     painter->setWorldTransform(QTransform());
     painter->drawImage(area.topLeft(), processed(std::move(picture), controlWidth));
     m_result = QPixmap();
+    m_source = QImage();
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsEffect>
+#include <QImage>
 #include <QPixmap>
 
 namespace ui {
@@ -31,6 +32,7 @@ private:
 
     Control* m_control;
     QPixmap m_result;
+    QImage m_source; // the picture m_result was made from
     qint64 m_sourceKey = 0;
     quint64 m_signature = 0;
     double m_controlWidth = 0.0;
