@@ -1,4 +1,5 @@
 #include "testscene.h"
+#include "ui/blur.h"
 #include "ui/effect.h"
 #include "ui/image.h"
 
@@ -184,4 +185,55 @@ TEST(UiEffects, AShadowUnderAFadingParentMatchesAFreshDrawing) {
     fresh.parent->setOpacity(0.6);
     fresh.image->setBitmap(solidPixmap(32, 16, Qt::green));
     EXPECT_EQ(fading.t.render(Qt::white), fresh.t.render(Qt::white));
+}
+
+namespace {
+
+// Three box passes, across then down, each output the plain sum of its window (outside counts as clear).
+std::vector<std::uint8_t> boxBlurByHand(std::vector<std::uint8_t> a, int w, int h, int radius) {
+    const int r = std::max(1, radius / 3);
+    auto at = [&](const std::vector<std::uint8_t>& v, int x, int y) {
+        return x < 0 || y < 0 || x >= w || y >= h ? 0 : int(v[std::size_t(y * w + x)]);
+    };
+    for (int pass = 0; pass < 6; ++pass) {
+        std::vector<std::uint8_t> out(a.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int sum = 0;
+                for (int d = -r; d <= r; ++d)
+                    sum += pass % 2 ? at(a, x, y + d) : at(a, x + d, y);
+                out[std::size_t(y * w + x)] = std::uint8_t(sum / (2 * r + 1));
+            }
+        a = out;
+    }
+    return a;
+}
+
+} // namespace
+
+// The blur skips the clear part of the map around what is drawn: same values as blurring it all.
+TEST(UiEffects, BlurMatchesAPlainBoxBlur) {
+    struct Case {
+        const char* name;
+        QRect drawn; // the non-clear part of a 40 x 24 map
+        int radius;
+    };
+    const Case cases[] = {
+        {"small spot in the middle", QRect(18, 10, 3, 2), 3},
+        {"touching the left and top edges", QRect(0, 0, 5, 4), 8},
+        {"touching the right and bottom edges", QRect(30, 15, 10, 9), 6},
+        {"all of it", QRect(0, 0, 40, 24), 4},
+        {"nothing", QRect(), 5},
+        {"wide radius", QRect(12, 8, 2, 2), 24},
+    };
+    const int w = 40, h = 24;
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> map(std::size_t(w * h), 0);
+        for (int y = c.drawn.top(); y <= c.drawn.bottom(); ++y)
+            for (int x = c.drawn.left(); x <= c.drawn.right(); ++x)
+                map[std::size_t(y * w + x)] = std::uint8_t(60 + (x * 37 + y * 11) % 196);
+        const std::vector<std::uint8_t> expected = boxBlurByHand(map, w, h, c.radius);
+        ui::blurAlpha(map, w, h, c.radius);
+        EXPECT_EQ(map, expected) << c.name;
+    }
 }

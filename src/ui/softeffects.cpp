@@ -4,6 +4,8 @@
 
 #include <QtMath>
 
+#include <array>
+
 // The glows and the shadow: effects built on a blurred copy of the picture's alpha.
 
 namespace ui {
@@ -25,6 +27,14 @@ QRgb over(QRgb top, QRgb bottom) {
 
 QRgb tinted(const QColor& color, int alpha) {
     return qRgba(color.red() * alpha / 255, color.green() * alpha / 255, color.blue() * alpha / 255, alpha);
+}
+
+// The tinted colour for each blurred value 0..255, worked out once per picture instead of per pixel.
+template <typename Alpha> std::array<QRgb, 256> tints(const QColor& color, Alpha alpha) {
+    std::array<QRgb, 256> table{};
+    for (int v = 0; v < 256; ++v)
+        table[std::size_t(v)] = tinted(color, alpha(v));
+    return table;
 }
 
 } // namespace
@@ -86,12 +96,11 @@ void GlowEffect::apply(QImage& image, const EffectContext&) const {
     const int w = image.width(), h = image.height();
     std::vector<std::uint8_t> halo = alphaOf(image);
     blurAlpha(halo, w, h, radius());
+    const auto tint = tints(color(), [this](int v) { return int(amplified(v) * opacity()); });
     for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const int a = int(amplified(halo[std::size_t(y) * w + x]) * opacity());
-            line[x] = over(line[x], tinted(color(), a));
-        }
+        for (int x = 0; x < w; ++x)
+            line[x] = over(line[x], tint[halo[std::size_t(y) * w + x]]);
     }
 }
 
@@ -164,15 +173,17 @@ void ShadowEffect::apply(QImage& image, const EffectContext&) const {
     const double angle = qDegreesToRadians(m_direction);
     const int dx = int(std::round(std::cos(angle) * m_distance));
     const int dy = int(std::round(std::sin(angle) * m_distance));
+    const auto tint = tints(color(), [this](int v) { return int(v * opacity()); });
     for (int y = 0; y < h; ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         const int sy = y - dy;
-        for (int x = 0; x < w; ++x) {
-            const int sx = x - dx;
-            if (sx < 0 || sy < 0 || sx >= w || sy >= h)
-                continue;
-            const int a = int(shade[std::size_t(sy) * w + sx] * opacity());
-            line[x] = over(line[x], tinted(color(), a));
+        if (sy < 0 || sy >= h)
+            continue;
+        for (int x = std::max(0, dx); x < std::min(w, w + dx); ++x) {
+            const QRgb under = tint[shade[std::size_t(sy) * w + (x - dx)]];
+            // A clear shadow or an opaque pixel leaves the pixel as it is.
+            if (under != 0 && qAlpha(line[x]) != 255)
+                line[x] = over(line[x], under);
         }
     }
 }
