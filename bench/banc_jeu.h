@@ -1,13 +1,9 @@
 #pragma once
 
-#include "game/urandom.h"
-#include "game/uutils.h"
-#include "ui/clock.h"
-#include "ui/scheduler.h"
+#include "game/jeuhorsecran.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 // Shared set-up of the game benchmarks: a temporary application folder, no sound, a virtual
@@ -29,26 +25,7 @@ inline QString plusGrandNiveau() {
     return nom;
 }
 
-class Environnement {
-public:
-    Environnement() {
-        qputenv("ZORVEK_AUDIO", "off");
-        QDir(dossier_.path()).mkpath(QStringLiteral("db"));
-        remplacerCheminApplication(dossier_.path());
-        ui::Scheduler::instance().setClock(&horloge_);
-        urandom::seed(1);
-    }
-    ~Environnement() {
-        ui::Scheduler::instance().setClock(nullptr);
-        remplacerCheminApplication(QString());
-    }
-    Environnement(const Environnement&) = delete;
-    Environnement& operator=(const Environnement&) = delete;
-
-private:
-    QTemporaryDir dossier_;
-    ui::VirtualClock horloge_;
-};
+using Environnement = TJeuHorsEcran;
 
 // Seconds per iteration divided by the 16 ms tick.
 inline void compterBudget(benchmark::State& state) {
