@@ -151,9 +151,9 @@ private:
 
     void tracer() const {
         const QPoint p = f_.getPositionJoueur();
-        std::printf("tick %lld x=%d y=%d plane=%d console=%d lives=%d diamonds=%d gold=%d\n", tick_, p.x(),
-                    p.y(), f_.estSurPlan2 ? 2 : 1, int(f_.consoleAttrapee), f_.nbVie, f_.nbBonus,
-                    f_.nbBonusOr);
+        std::printf("tick %lld x=%d y=%d plane=%d energy=%d console=%d lives=%d diamonds=%d gold=%d\n", tick_,
+                    p.x(), p.y(), f_.estSurPlan2 ? 2 : 1, int(f_.nbEnergie), int(f_.consoleAttrapee),
+                    f_.nbVie, f_.nbBonus, f_.nbBonusOr);
     }
 
     TfMain& f_;
