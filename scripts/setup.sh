@@ -7,6 +7,7 @@ ZORVEK_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libsdl2-dev
   ffmpeg
 )
 

@@ -142,7 +142,7 @@ TEST_F(PartieTest, RightWinsOverLeftAndReleasesStopAtOnce) {
     EXPECT_EQ(f().oldAnimation, TAnimationJoueur::idleDroite);
 }
 
-TEST_F(PartieTest, BindingsMatchTheKeyOrTheCharacterAndTheJoypadMakesThemInert) {
+TEST_F(PartieTest, BindingsMatchTheKeyOrTheCharacterAndStayLiveWithTheJoypad) {
     f().codeToucheSaut = 'z';
     entrer(piste());
     ticks(2);
@@ -155,7 +155,7 @@ TEST_F(PartieTest, BindingsMatchTheKeyOrTheCharacterAndTheJoypadMakesThemInert) 
     f().useJoypad = true;
     appuyer(Qt::Key_Right);
     appuyer(Qt::Key_Z, QStringLiteral("z"));
-    EXPECT_FALSE(f().toucheDroite || f().toucheSauter);
+    EXPECT_TRUE(f().toucheDroite && f().toucheSauter) << "choosing the joypad leaves the keys working";
 }
 
 TEST_F(PartieTest, AttacksAlternateTheirSheetsAndEndAfterHalfASecond) {

@@ -2,12 +2,14 @@
 
 #include "game/highscores.h"
 #include "game/ugame.h"
+#include "ui/gamepad.h"
 #include "ui/window.h"
 
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -192,7 +194,13 @@ public:
     void tPeutCourirTimer();
     void tCourtTimer();
     void tJoypadTimer();
+    // Reads the joypad (opened at the first reading) and sends its presses and releases through
+    // the key events, as the keys bound to the same commands would.
     void lireJoypad();
+    void presserJoypad(size_t commande);
+    void relacherJoypad(size_t commande);
+    // At a level's start with the joypad chosen and none connected, a short message says so.
+    void signalerJoypadAbsent();
 
     // Camera, parallax and planes. The hero stays put on screen; the level layers move instead.
     void calculerBornes();
@@ -443,6 +451,9 @@ public:
     int codeToucheSaut = 0;
     int codeToucheAction = 0;
     bool useJoypad = false;
+    std::unique_ptr<ui::Gamepad> manette;
+    // Held at the last reading: right, left, down, up, jump, action, pause.
+    std::array<bool, 7> joypadTenu{};
 
     // ---- View and level geometry -------------------------------------------------------
     float SCALE = 0;

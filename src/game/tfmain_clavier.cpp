@@ -67,7 +67,7 @@ void TfMain::FormKeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers /*Shift
             fleche(toucheDroite, toucheGauche);
         if (Key == kBas)
             fleche(toucheBas, toucheHaut);
-    } else if (!useJoypad) {
+    } else {
         if (correspond(codeToucheDroite, Key, KeyChar)) {
             toucheDroite = true;
             autoriserCourse();
@@ -181,10 +181,3 @@ void TfMain::tCourtTimer() {
     nbEnergie -= endurance;
     recMarqueurEnergie->setWidth(nbEnergie);
 }
-
-void TfMain::tJoypadTimer() {
-    lireJoypad();
-}
-
-// No device is read: the joypad input type only makes the bound keys inert.
-void TfMain::lireJoypad() {}

@@ -3,6 +3,7 @@
 #include "game/tfmain.h"
 
 #include "game/fabrique.h"
+#include "game/mouvementjoueur.h"
 #include "game/uutils.h"
 #include "ui/effect.h"
 #include "ui/timer.h"
@@ -101,7 +102,8 @@ void TfMain::creerPlans() {
 }
 
 void TfMain::creerJoueur() {
-    joueur = image(layNiveau, QStringLiteral("joueur"), QSizeF(96, 49));
+    joueur = image(layNiveau, QStringLiteral("joueur"),
+                   QSizeF(mouvementJoueur::largeurJoueur, mouvementJoueur::hauteurJoueur));
     joueur->setHitTest(false);
     aniPlayer = animationImages(joueur, QStringLiteral("aniPlayer"), 4, 0.8);
     aniPlayer->setLoop(true);
@@ -114,10 +116,10 @@ void TfMain::creerJoueur() {
     effetTouche->setEnabled(false);
     aniGoto = animation(joueur, QStringLiteral("aniGoto"), QStringLiteral("Opacity"), 1.0, 0.0, 0.3);
 
-    aniBasculePlan2 =
-        animation(layNiveau, QStringLiteral("aniBasculePlan2"), QStringLiteral("Opacity"), 1.0, 0.4, 0.2);
-    aniBasculePlan1 =
-        animation(layNiveau, QStringLiteral("aniBasculePlan1"), QStringLiteral("Opacity"), 0.4, 1.0, 0.2);
+    aniBasculePlan2 = animation(layNiveau, QStringLiteral("aniBasculePlan2"), QStringLiteral("Opacity"), 1.0,
+                                0.4, mouvementJoueur::dureeBasculePlan);
+    aniBasculePlan1 = animation(layNiveau, QStringLiteral("aniBasculePlan1"), QStringLiteral("Opacity"), 0.4,
+                                1.0, mouvementJoueur::dureeBasculePlan);
 
     recEnergieEnnemi = rectangle(layNiveau, QStringLiteral("recEnergieEnnemi"), QSizeF(40, 10), Qt::white);
     recEnergieEnnemi->setCornerRadius(2.5);

@@ -159,6 +159,7 @@ void TfMain::commencerNiveau(bool caseDonnee) {
     lblChrono->setFontColor(QColor(0xFF, 0xFF, 0xFF));
     aniChrono->stopAtCurrent();
     ajusterZoneJeu();
+    signalerJoypadAbsent();
 }
 
 // A level lower than the window's play area is shown centred at its own size, with the HUD on the

@@ -151,6 +151,7 @@ void TfMain::afficherJeu() {
     lblFPS->setVisible(frmGameMenu->showFPS);
     activerZoom = frmGameMenu->activerZoom;
     useJoypad = frmGameMenu->cbTypeControl->itemIndex() == 1;
+    tJoypad->setEnabled(useJoypad);
     frmMap->setVisible(false);
     frmMap->aniZoom->stop();
     frmMap->aniBtnMenu->stop();

@@ -2,6 +2,7 @@
 // pixels per tick; vitesseX is the level's speed, so going right makes it negative.
 #include "game/tfmain.h"
 
+#include "game/mouvementjoueur.h"
 #include "game/uarrondi.h"
 #include "game/usounds.h"
 #include "ui/bitmaplistanimation.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr float kSaut = -13.0f;
-constexpr float kSautCourse = -17.0f;
 const QString kBesoinConsole = QStringLiteral("You need to get the console...");
 
 } // namespace
@@ -130,7 +129,7 @@ void TfMain::sauter() {
         jouerSon(MediaSaut, volumeSon);
     animerPoussiereSaut();
     orienterSaut();
-    vitesseY = joueurCourt ? kSautCourse : kSaut;
+    vitesseY = joueurCourt ? mouvementJoueur::sautCourse : mouvementJoueur::saut;
 }
 
 void TfMain::orienterSaut() {

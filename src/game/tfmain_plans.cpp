@@ -2,6 +2,7 @@
 // and the back plane layNiveau2; the front plane fades while he is behind it.
 #include "game/tfmain.h"
 
+#include "game/mouvementjoueur.h"
 #include "game/ugame.h"
 #include "game/usounds.h"
 #include "ui/floatanimation.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr float kSautPlan = -13.0f;
 constexpr float kZoomPlan2 = 0.05f;
 
 } // namespace
@@ -30,7 +30,7 @@ void TfMain::changerPlan(bool versPlan2, bool avecSaut) {
     if (avecSaut) {
         (versPlan2 ? toucheHaut : toucheBas) = false;
         toucheSauter = false;
-        vitesseY = kSautPlan;
+        vitesseY = mouvementJoueur::sautPlan;
         enSaut = true;
         if (sons)
             jouerSon(MediaSaut, volumeSon);

@@ -1,6 +1,7 @@
 // Readying the main window for play each time the play screen is shown.
 #include "game/tfmain.h"
 
+#include "game/mouvementjoueur.h"
 #include "game/tscrolling.h"
 #include "game/usounds.h"
 #include "ui/image.h"
@@ -8,11 +9,11 @@
 
 void TfMain::initialiserFrame() {
     libererListes();
-    vitesseXMax = 3.5f;
-    vitesseXMaxCourt = 6.0f;
-    vitesseXMaxEnMontee = 2.0f;
-    vitesseXMaxEnMonteeCourt = 3.0f;
-    vitesseYMax = 12.0f;
+    vitesseXMax = mouvementJoueur::vitesseXMax;
+    vitesseXMaxCourt = mouvementJoueur::vitesseXMaxCourt;
+    vitesseXMaxEnMontee = mouvementJoueur::vitesseXMaxEnMontee;
+    vitesseXMaxEnMonteeCourt = mouvementJoueur::vitesseXMaxEnMonteeCourt;
+    vitesseYMax = mouvementJoueur::vitesseYMax;
     demiJoueurW = float(joueur->width() * 0.5);
     const std::pair<ui::MediaPlayer*, const char*> effets[] = {
         {MediaSaut, nomsSons::saut},

@@ -2,6 +2,7 @@
 // then the movement step), the bonus stage's own step and its end, and the frame-rate counter.
 #include "game/tfmain.h"
 
+#include "game/mouvementjoueur.h"
 #include "game/uarrondi.h"
 #include "game/usounds.h"
 #include "ui/animation.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kFriction = 0.1;
 const QString kTempsEcoule = QStringLiteral("00:00");
 const QString kBonus = QStringLiteral("Bonus");
 const QColor kRouge(0xFF, 0x00, 0x00);
@@ -65,9 +65,9 @@ void TfMain::executerBoucleNormale() {
     libererPlateformeTombe();
     // Formed in double and stored in single precision, without a clamp at zero.
     if (vitesseX > 0)
-        vitesseX = float(double(vitesseX) - kFriction);
+        vitesseX = float(double(vitesseX) - mouvementJoueur::friction);
     else if (vitesseX < 0)
-        vitesseX = float(double(vitesseX) + kFriction);
+        vitesseX = float(double(vitesseX) + mouvementJoueur::friction);
     lblNbPoints->setText(QString::number(nbPoints));
     avancerChrono();
     lblNbVie->setText(QString::number(nbVie));

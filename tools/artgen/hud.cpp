@@ -75,21 +75,31 @@ QImage toggle(const QString& which, int w) {
                 s.dot(int(c + 1 + (5 + k * 5) * std::cos(a)), int(c + (5 + k * 5) * std::sin(a)));
                 s.dot(int(c + 2 + (5 + k * 5) * std::cos(a)), int(c + (5 + k * 5) * std::sin(a)));
             }
-    } else if (which == "joypad") {
-        s.begin(ink, true);
-        s.rect(int(c - 12), int(c - 6), 24, 13);
-        s.disc(c - 12, c + 1, 6.5);
-        s.disc(c + 12, c + 1, 6.5);
-        s.begin(s.material(tones(hex(0x2e6fb0)), Shade::Flat));
-        s.rect(int(c - 15), int(c - 1), 8, 2);
-        s.rect(int(c - 12), int(c - 4), 2, 8);
-        s.disc(c + 9, c + 2, 1.8);
-        s.disc(c + 14, c - 1, 1.8);
     } else { // fps: the letters on a small screen
         QImage img = s.render();
         drawText(img, int(c - 9), int(c - 4), "FPS", hex(0xf4f4fc));
         return img;
     }
+    return s.render();
+}
+
+// A joypad cut out of the clear background, with no badge: the pause menu greys a switched-off icon
+// into one flat colour, and only a silhouette with see-through d-pad and buttons still reads then.
+QImage joypadIcon(int w) {
+    Sketch s(w, w);
+    const double c = w / 2.0;
+    s.begin(s.material(tones(hex(0x2e6fb0)), Shade::Volume));
+    s.capsule(c - 9, c - 2, c + 9, c - 2, 10);
+    s.capsule(c - 11, c + 2, c - 14, c + 12, 6.5);
+    s.capsule(c + 11, c + 2, c + 14, c + 12, 6.5);
+    s.begin(s.material(tones(hex(0xf4f4fc)), Shade::Rim), true);
+    s.capsule(c - 5, c - 9, c + 5, c - 9, 1.5);
+    s.begin(-1);
+    s.rect(int(c - 15), int(c - 4), 11, 5);
+    s.rect(int(c - 12), int(c - 7), 5, 11);
+    for (const QPointF& b : {QPointF(c + 10, c - 6.5), QPointF(c + 10, c + 2.5), QPointF(c + 5.5, c - 2),
+                             QPointF(c + 14.5, c - 2)})
+        s.disc(b.x(), b.y(), 2.6);
     return s.render();
 }
 
@@ -195,7 +205,9 @@ QImage drawHud(const Picture& p) {
         return gemIcon(p.width, p.height);
     if (p.name == "pause")
         return pauseIcon(p.width);
-    if (p.name == "musics" || p.name == "sounds" || p.name == "joypad" || p.name == "fps")
+    if (p.name == "joypad")
+        return joypadIcon(p.width);
+    if (p.name == "musics" || p.name == "sounds" || p.name == "fps")
         return toggle(p.name, p.width);
     if (p.name == "spotlight")
         return spotlight(p.width, p.height);

@@ -144,6 +144,8 @@ int photographier(const Options& o) {
     f.maxTime = limites[int(f.difficulte)];
     f.initialiserNiveau(true, -1, -1, 1);
     f.tGameloop->setEnabled(false);
+    // The night light follows the hero from the first tick on; the picture shows it where play does.
+    f.centrerNuit();
     ui::Scheduler::instance().advance(0);
     if (!ecrire(f.renderToImage(QSize(1336, 736)), o.sortie))
         return 3;
