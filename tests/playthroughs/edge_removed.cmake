@@ -1,10 +1,10 @@
-# Takes the first key edge matching EDGE out of SCRIPT, plays what is left and asserts that the run
+# Takes the key edge EDGE ("TICK down KEY") out of SCRIPT, plays what is left and asserts that the run
 # fails (status 1) with a report that names a line and a tick.
 file(STRINGS ${SCRIPT} lignes)
 set(sortie "")
 set(retiree "")
 foreach(ligne IN LISTS lignes)
-  if(retiree STREQUAL "" AND ligne MATCHES "^[0-9]+ +${EDGE}( |$|#)")
+  if(retiree STREQUAL "" AND ligne MATCHES "^${EDGE}( |$|#)")
     set(retiree "${ligne}")
   else()
     string(APPEND sortie "${ligne}\n")
