@@ -4,6 +4,7 @@
 #include "game/tfmain.h"
 #include "screens/tgamemenu.h"
 #include "ui/editbox.h"
+#include "ui/image.h"
 #include "ui/layout.h"
 #include "ui/rectangle.h"
 
@@ -58,8 +59,15 @@ QString issue(const TfMain& f) {
     return QStringLiteral("running");
 }
 
+// In a bonus stage the flying hero, in the play area's pixels; elsewhere the hero in the level's.
+QPoint position(const TfMain& f) {
+    if (f.niveauBonus)
+        return f.joueurBonus->position().toPoint();
+    return f.getPositionJoueur();
+}
+
 QString mesure(const TfMain& f, const QString& cle, const QString& fin) {
-    const QPoint p = f.getPositionJoueur();
+    const QPoint p = position(f);
     if (cle == QLatin1String("x"))
         return QString::number(p.x());
     if (cle == QLatin1String("y"))
@@ -115,7 +123,7 @@ public:
     }
 
     QString resume(const QString& niveau) const {
-        const QPoint p = f_.getPositionJoueur();
+        const QPoint p = position(f_);
         return QStringLiteral("playthrough: level=%1 ticks=%2 x=%3 y=%4 lives=%5 diamonds=%6 points=%7 "
                               "console=%8 outcome=%9")
             .arg(niveau)
@@ -150,10 +158,28 @@ private:
     }
 
     void tracer() const {
-        const QPoint p = f_.getPositionJoueur();
+        const QPoint p = position(f_);
         std::printf("tick %lld x=%d y=%d plane=%d energy=%d console=%d lives=%d diamonds=%d gold=%d\n", tick_,
                     p.x(), p.y(), f_.estSurPlan2 ? 2 : 1, int(f_.nbEnergie), int(f_.consoleAttrapee),
                     f_.nbVie, f_.nbBonus, f_.nbBonusOr);
+        if (f_.niveauBonus)
+            tracerVol();
+    }
+
+    // What a bonus stage's flight has to reckon with: each gold item and cloud as x,y,width,height.
+    void tracerVol() const {
+        const auto boites = [](const QList<ui::Image*>& images) {
+            QStringList r;
+            for (const ui::Image* i : images)
+                r.append(QStringLiteral("%1,%2,%3,%4")
+                             .arg(qRound(i->x()))
+                             .arg(qRound(i->y()))
+                             .arg(qRound(i->width()))
+                             .arg(qRound(i->height())));
+            return r.join(u';');
+        };
+        std::printf("  gold %s\n  clouds %s\n", qPrintable(boites(f_.listeBonusOrBonus)),
+                    qPrintable(boites(f_.listeEnnemisBonus)));
     }
 
     TfMain& f_;
