@@ -41,6 +41,7 @@ protected:
     }
     void appuyer(int touche) { emit fenetre->keyDown(touche, QChar(), Qt::NoModifier); }
     void relacher(int touche) { emit fenetre->keyUp(touche, QChar(), Qt::NoModifier); }
+    void ticks(int n) { avancer(16 * qint64(n)); }
     int surLaZone(const QString& nom) const {
         int n = 0;
         for (const ui::Control* c : fenetre->layZoneJeu->childControls())
@@ -49,6 +50,15 @@ protected:
     }
     static ui::Animation* animation(const ui::Image* image) {
         return image->childCount() > 0 ? qobject_cast<ui::Animation*>(image->child(0)) : nullptr;
+    }
+
+    // The stage ends on a cloud: the result panel shows.
+    void finirSurUnNuage() {
+        ouvrir();
+        f().joueurBonus->setPosition(QPointF(100, 100));
+        f().listeEnnemisBonus[0]->setPosition(QPointF(90, 90));
+        avancer(32);
+        ASSERT_TRUE(f().rectangleBonusFin->isVisible());
     }
 
     double W = 0, H = 0;
@@ -216,12 +226,47 @@ TEST_F(Bonus, GoldAndCloudsComeBackFromTheRightWhenTheyLeaveOnTheLeft) {
     EXPECT_EQ(nuage->size(), QSizeF(nuage->bitmap().size()));
 }
 
+TEST_F(Bonus, APauseHoldsTheGoAndFreezesTheCloudsAndGold) {
+    const auto echap = [this] {
+        appuyer(Qt::Key_Escape);
+        relacher(Qt::Key_Escape);
+    };
+    avancer(2000); // Ready is fading
+    echap();
+    ASSERT_TRUE(f().enPause);
+    const double ready = f().imgReady->opacity();
+    avancer(10000);
+    EXPECT_EQ(f().imgReady->opacity(), ready);
+    EXPECT_FALSE(f().tGameloop->enabled()) << "no Go during the pause";
+    echap();
+    avancer(3100);
+    ASSERT_TRUE(f().tGameloop->enabled()) << "the opening goes on where it stopped";
+
+    ticks(10);
+    echap();
+    QList<QPointF> places;
+    for (const QList<ui::Image*>* liste : {&f().listeEnnemisBonus, &f().listeBonusOrBonus})
+        for (const ui::Image* image : *liste)
+            places.append(image->position());
+    const double message = f().lblMessageBonus->opacity();
+    avancer(3000);
+    int i = 0;
+    for (const QList<ui::Image*>* liste : {&f().listeEnnemisBonus, &f().listeBonusOrBonus})
+        for (const ui::Image* image : *liste)
+            EXPECT_EQ(image->position(), places.at(i++));
+    EXPECT_EQ(f().lblMessageBonus->opacity(), message);
+    EXPECT_FALSE(f().rectangleBonusFin->isVisible());
+}
+
+TEST_F(Bonus, EscapeOnTheResultPanelDoesNothing) {
+    finirSurUnNuage();
+    appuyer(Qt::Key_Escape);
+    EXPECT_FALSE(f().enPause);
+    EXPECT_FALSE(f().imgPause->isVisible());
+}
+
 TEST_F(Bonus, OkAfterTheResultLeavesNothingOfTheStageAndAReplayStartsAfresh) {
-    ouvrir();
-    f().joueurBonus->setPosition(QPointF(100, 100));
-    f().listeEnnemisBonus[0]->setPosition(QPointF(90, 90));
-    avancer(32);
-    ASSERT_TRUE(f().rectangleBonusFin->isVisible());
+    finirSurUnNuage();
     EXPECT_FALSE(f().tGameloop->enabled());
     emit f().btnPlay->clicked();
     EXPECT_TRUE(f().frmMap->isVisible());

@@ -15,24 +15,20 @@ constexpr double kSeconde = 1.0 / 86400;
 
 } // namespace
 
-TEST_F(PartieTest, FrictionSwingsAroundZeroWithoutSettling) {
+TEST_F(PartieTest, FrictionSlowsTheHeroToAStopAndNeverTurnsHim) {
     QJsonObject n = piste();
     n[QStringLiteral("playerStartPosX")] = 30;
     entrer(n);
     ticks(2);
-    f().vitesseX = 3.5f;
-    ticks(1);
-    EXPECT_FLOAT_EQ(f().vitesseX, 3.4f);
-    ticks(34);
-    float avant = f().vitesseX;
-    EXPECT_GT(avant, 0);
-    EXPECT_LT(avant, 0.1f);
-    for (int i = 0; i < 6; ++i) {
+    for (const float depart : {3.5f, -3.5f, 0.05f, -0.25f}) {
+        f().vitesseX = depart;
         ticks(1);
-        EXPECT_NE(f().vitesseX, 0);
-        EXPECT_LT(std::abs(f().vitesseX), 0.1f);
-        EXPECT_NE(f().vitesseX > 0, avant > 0) << "alternates";
-        avant = f().vitesseX;
+        EXPECT_FLOAT_EQ(f().vitesseX,
+                        depart > 0 ? std::max(0.0f, depart - 0.1f) : std::min(0.0f, depart + 0.1f));
+        ticks(40);
+        EXPECT_EQ(f().vitesseX, 0) << "from " << depart;
+        ticks(1);
+        EXPECT_EQ(f().vitesseX, 0) << "and stays there";
     }
 }
 

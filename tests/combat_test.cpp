@@ -288,6 +288,25 @@ TEST_F(Combat, DefeatingTheEnemyInItsReactionForgetsItsPausedMovement) {
     EXPECT_FALSE(f().tEnnemiTouche->enabled());
 }
 
+TEST_F(Combat, DefeatingAnEnemyEndsAnotherEnemysHitReaction) {
+    f().aEpee = true;
+    ui::Image* touche = ennemi(QStringLiteral("ennemi0_5"), 5);
+    frapper();
+    ASSERT_TRUE(mouvement(touche)->pause());
+    touche->setX(600); // out of reach, still in its reaction
+    ennemi(QStringLiteral("ennemi1_1"), 1);
+    frapper();
+    ASSERT_EQ(f().recEnnemi->childControls().size(), 1) << "the second one is defeated";
+    EXPECT_FALSE(mouvement(touche)->pause());
+    EXPECT_FALSE(lueur(touche)->enabled());
+    EXPECT_FALSE(f().recEnergieEnnemi->isVisible());
+    EXPECT_EQ(f().animationAArreter, nullptr);
+    avancer(16);
+    const double x = touche->x();
+    avancer(500);
+    EXPECT_GT(touche->x(), x) << "it walks on";
+}
+
 TEST_F(Combat, InvulnerabilityLastsTwoSecondsThenAContinuingContactHurtsAgain) {
     ennemi(QStringLiteral("ennemi0_2"), 2, QRectF(150, 210, 32, 32), false);
     EXPECT_EQ(toucher(), TCollisionAvec::avecEnnemi);

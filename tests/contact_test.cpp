@@ -3,8 +3,13 @@
 
 #include "game/ugame.h"
 #include "game/vxrtimeline.h"
+#include "ui/floatanimation.h"
+#include "ui/image.h"
 #include "ui/label.h"
 #include "ui/rectangle.h"
+
+#include <algorithm>
+#include <cmath>
 
 struct CasBonus {
     const char* nom;
@@ -117,25 +122,98 @@ TEST_F(PartieTest, AMovingPlatformCarriesTheHeroAndTheLevelFollows) {
     EXPECT_NEAR(surEcran().x(), ecran.x(), 1e-3) << "the hero keeps his place on screen";
 }
 
-TEST_F(PartieTest, AFallingPlatformShakesDropsAndIsFreed) {
+// The hero waits on a still ledge while a moving platform goes away and comes back, then boards it.
+TEST_F(PartieTest, BoardingAMovingPlatformAgainDoesNotJerkTheHero) {
+    entrer(piste());
+    ticks(2);
+    f().recPlateforme->childControls().at(0)->setY(1000); // the ground out of the way
+    const auto plateforme = [this](double x, bool mobile) {
+        auto* q = new ui::Image(f().recPlateforme);
+        q->setPosition(QPointF(x, 300));
+        q->setSize(QSizeF(96, 32));
+        if (mobile)
+            (new ui::FloatAnimation(q))->setPropertyName(QStringLiteral("Position.X"));
+        return q;
+    };
+    ui::Image* mobile = plateforme(200, true);
+    plateforme(296, false);
+    const auto pas = [this](double xHeros) -> double {
+        f().joueur->setPosition(QPointF(xHeros, 302 - f().joueur->height()));
+        f().vitesseY = 0;
+        f().testerCollisions();
+        EXPECT_TRUE(f().enCollisionAvecPlateforme);
+        return f().joueur->x();
+    };
+    pas(200);
+    mobile->setX(210);
+    EXPECT_DOUBLE_EQ(pas(200), 210) << "carried by its move";
+    pas(300); // onto the ledge
+    mobile->setX(0);
+    pas(300);
+    mobile->setX(180);
+    EXPECT_DOUBLE_EQ(pas(200), 200) << "no jump by the distance it went meanwhile";
+}
+
+TEST_F(PartieTest, AFallingPlatformShakesDropsLeavesTheLevelAndALostLifeBringsItBack) {
+    QJsonObject n = piste();
+    ajouter(n, "plateformElement", plateforme(64, 32, 3));
+    // A ledge far away, after the stone in child order: the stone's place must come back too.
+    placer(n, 1, "plateformes", QStringLiteral("1:13:25;0:5:50"));
+    n[QStringLiteral("playerStartPosX")] = 25;
+    n[QStringLiteral("playerStartPosY")] = 11;
+    entrer(n);
+    ui::Control* pierre = f().recPlateforme->childControls().at(0);
+    ui::Control* sol = f().recPlateforme->childControls().at(1);
+    ticks(2);
+    EXPECT_TRUE(f().aniPlateformeTombeJouee);
+    EXPECT_TRUE(f().aniPlateformeTombe->isRunning);
+    const double xHeros = f().joueur->x();
+    double bascule = 0;
+    for (int t = 0; t < 600; t += 8) {
+        avancer(8);
+        bascule = std::max(bascule, std::abs(pierre->rotationAngle()));
+        EXPECT_NEAR(pierre->y(), 384, 3.01) << "shaking in place";
+    }
+    EXPECT_GT(bascule, 1.0) << "the stone rocks before it falls";
+    EXPECT_EQ(pierre->rotationAngle(), 0.0) << "and falls level";
+    EXPECT_EQ(f().joueur->x(), xHeros) << "the rocking does not carry the hero";
+    int n0 = 0;
+    while (f().recPlateforme->childControls().size() == 2 && n0++ < 200)
+        ticks(1);
+    EXPECT_EQ(f().recPlateforme->childControls(), QList<ui::Control*>{sol}) << "off the level after its fall";
+    EXPECT_FALSE(f().aniPlateformeTombeJouee);
+    EXPECT_EQ(f().aniPlateformeTombe->parent(), &f());
+    for (int i = 0; i < 100 && f().nbVie == 3; ++i)
+        ticks(1);
+    ASSERT_EQ(f().nbVie, 2) << "the hero fell with it";
+    EXPECT_EQ(f().recPlateforme->childControls(), (QList<ui::Control*>{pierre, sol})) << "back in its place";
+    EXPECT_DOUBLE_EQ(pierre->y(), 384);
+    ticks(3);
+    EXPECT_TRUE(f().aniPlateformeTombeJouee) << "and it falls again under the hero";
+}
+
+TEST_F(PartieTest, ADeathWhileTheStoneRocksPutsItBackLevelAtItsPlace) {
     QJsonObject n = piste();
     ajouter(n, "plateformElement", plateforme(64, 32, 3));
     placer(n, 1, "plateformes", QStringLiteral("1:13:25"));
     n[QStringLiteral("playerStartPosX")] = 25;
     n[QStringLiteral("playerStartPosY")] = 11;
     entrer(n);
+    ui::Control* pierre = f().recPlateforme->childControls().at(0);
     ticks(2);
-    EXPECT_TRUE(f().aniPlateformeTombeJouee);
-    EXPECT_TRUE(f().aniPlateformeTombe->isRunning);
-    avancer(600);
-    EXPECT_NEAR(f().recPlateforme->childControls().at(0)->y(), 384, 3.01) << "shaking in place";
-    avancer(1100);
-    EXPECT_TRUE(f().recPlateforme->childControls().isEmpty()) << "freed after its fall";
-    EXPECT_FALSE(f().aniPlateformeTombeJouee);
-    EXPECT_EQ(f().aniPlateformeTombe->parent(), &f());
-    for (int i = 0; i < 100 && f().nbVie == 3; ++i)
-        ticks(1);
-    EXPECT_EQ(f().nbVie, 2) << "the hero fell with it";
+    avancer(200);
+    ASSERT_NE(pierre->rotationAngle(), 0.0);
+    f().nbEnergie = 0;
+    ticks(1);
+    ASSERT_TRUE(f().estMort);
+    // The death plays while the stone goes on rocking and falling.
+    for (int t = 0; t < 1200 && f().estMort; t += 4)
+        avancer(4);
+    ASSERT_FALSE(f().estMort);
+    EXPECT_EQ(f().recPlateforme->childControls(), QList<ui::Control*>{pierre});
+    EXPECT_DOUBLE_EQ(pierre->y(), 384);
+    EXPECT_EQ(pierre->rotationAngle(), 0.0);
+    EXPECT_FALSE(f().aniPlateformeTombe->isRunning);
 }
 
 TEST_F(PartieTest, ASpecialShowsItsMessageUntilTheHeroLeaves) {

@@ -214,3 +214,24 @@ TEST(Levels, EverySlopeFootHasGroundUnderIt) {
         }
     }
 }
+
+// Falling stones must read as such: drawn with the cracked tiles, which no steady platform uses.
+TEST(Levels, FallingPlatformsAndOnlyTheyLookCracked) {
+    zorvekInitEmbeddedResources();
+    const QStringList fichiers = QDir(QStringLiteral(":/levels")).entryList({QStringLiteral("*.json")});
+    int tombantes = 0;
+    for (const QString& f : fichiers) {
+        const std::optional<TNiveauTexte> n = niveauEmbarque(f.chopped(5).toLatin1().constData());
+        ASSERT_TRUE(n);
+        for (const TPlateforme& p : n->plateformes) {
+            const bool tombe = p.style == TPlateformeStyle::tombe;
+            tombantes += tombe ? 1 : 0;
+            for (const QString& tuile : p.image.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+                const bool fendue = tuile.toInt() >= 33 && tuile.toInt() <= 36;
+                EXPECT_EQ(fendue, tombe) << f.toStdString() << ": platform \"" << p.name.toStdString()
+                                         << "\" with tile " << tuile.toStdString();
+            }
+        }
+    }
+    EXPECT_GT(tombantes, 0);
+}

@@ -10,8 +10,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <random>
 
 void zorvekInitEmbeddedResources();
 
@@ -100,71 +104,6 @@ TEST(Route, TheHeroJumpsAsPlayMovesHim) {
     EXPECT_FLOAT_EQ(mouvementJoueur::saut, -13.0f);
 }
 
-// The check's tick against the game's own, key for key, on ground, a slope, a platform on top of it, a
-// floating platform, a wall and the back plane: the same place on every tick.
-TEST_F(PartieTest, TheRouteCheckMovesTheHeroAsTheGameDoes) {
-    QJsonObject n = piste();
-    ajouter(n, "plateformElement", plateforme(96, 96, 2));
-    ajouter(n, "plateformElement", plateforme(128, 32, 0));
-    ajouter(n, "plateformElement", plateforme(96, 32, 0));
-    ajouter(n, "decorElementFromTileSet", mur(96, true));
-    placer(n, 1, "plateformes", QStringLiteral("1:14:12;0:15:0;2:12:15;3:9:20"));
-    placer(n, 1, "decorFromTileSet", QStringLiteral("0:14:27"));
-    placer(n, 2, "plateformes", QStringLiteral("0:15:0"));
-    entrer(n);
-    ticks(2);
-    const TLectureNiveau texte = lireNiveauTexte(QJsonDocument(n).toJson(), QStringLiteral("piste"));
-    ASSERT_TRUE(texte.ok()) << texte.erreur.toStdString();
-    const Niveau niveau = construireNiveau(*texte.niveau, {});
-    Etat e;
-    e.x = f().joueur->x();
-    e.y = f().joueur->y();
-    e.surPlateforme = f().enCollisionAvecPlateforme;
-    // Right up the slope, jumps onto the floating platform and off it, into the wall, back left with a
-    // jump, then to the back plane and home again.
-    struct Geste {
-        int tick, cle;
-        bool appui;
-    } const gestes[] = {{0, Qt::Key_Right, true},    {75, Qt::Key_Space, true},   {76, Qt::Key_Space, false},
-                        {110, Qt::Key_Space, true},  {111, Qt::Key_Space, false}, {150, Qt::Key_Space, true},
-                        {151, Qt::Key_Space, false}, {230, Qt::Key_Right, false}, {240, Qt::Key_Left, true},
-                        {275, Qt::Key_Space, true},  {276, Qt::Key_Space, false}, {300, Qt::Key_Left, false},
-                        {320, Qt::Key_Up, true},     {320, Qt::Key_Space, true},  {321, Qt::Key_Up, false},
-                        {321, Qt::Key_Space, false}, {370, Qt::Key_Up, true},     {370, Qt::Key_Space, true},
-                        {371, Qt::Key_Up, false},    {371, Qt::Key_Space, false}, {372, Qt::Key_Right, true}};
-    QSet<int> tenues;
-    bool tenu = false, plan2 = false;
-    for (int t = 0; t < 420; ++t) {
-        for (const Geste& g : gestes) {
-            if (g.tick != t)
-                continue;
-            if (g.appui) {
-                appuyer(g.cle, g.cle == Qt::Key_Space ? QStringLiteral(" ") : QString());
-                tenues.insert(g.cle);
-            } else {
-                relacher(g.cle, g.cle == Qt::Key_Space ? QStringLiteral(" ") : QString());
-                tenues.remove(g.cle);
-            }
-        }
-        ticks(1);
-        Touches k;
-        k.droite = tenues.contains(Qt::Key_Right);
-        k.gauche = tenues.contains(Qt::Key_Left) && !k.droite;
-        k.saut = tenues.contains(Qt::Key_Space);
-        k.haut = tenues.contains(Qt::Key_Up);
-        tick(niveau, e, k);
-        tenu = tenu || e.murTouche >= 0;
-        plan2 = plan2 || e.plan == 1;
-        ASSERT_NEAR(e.x, f().joueur->x(), 1e-3) << "tick " << t;
-        ASSERT_NEAR(e.y, f().joueur->y(), 1e-3) << "tick " << t;
-        ASSERT_EQ(e.plan == 1, f().estSurPlan2) << "tick " << t;
-    }
-    EXPECT_GT(f().joueur->x(), 12 * 32) << "the walk went somewhere";
-    EXPECT_TRUE(tenu) << "the wall held him";
-    EXPECT_TRUE(plan2) << "he went to the back plane";
-    EXPECT_FALSE(f().estSurPlan2) << "and came back";
-}
-
 // A wall holds him from the side he meets it; he walks away from it freely.
 TEST(Route, AWallHoldsTheHeroFromItsSide) {
     const Niveau n =
@@ -251,4 +190,172 @@ TEST_P(RouteDesNiveaux, EveryTargetIsReachableAndNoPlaceIsATrap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Livres, RouteDesNiveaux, testing::ValuesIn(nomsDesNiveaux()),
+                         [](const testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });
+
+namespace {
+
+// The game and the check side by side: the check's model of the level text the game entered, the
+// hero's state taken from the game, the keys as the game holds them after the events.
+class ContreLeJeu : public PartieTest {
+protected:
+    Niveau modele(const QJsonObject& n, const QString& nom) {
+        const TLectureNiveau texte = lireNiveauTexte(QJsonDocument(n).toJson(), nom);
+        EXPECT_TRUE(texte.ok()) << texte.erreur.toStdString();
+        return texte.ok() ? construireNiveau(*texte.niveau, {}) : Niveau{};
+    }
+    Etat etatDuJeu() {
+        Etat e;
+        e.x = f().joueur->x();
+        e.y = f().joueur->y();
+        e.vy = f().vitesseY;
+        e.surPlateforme = f().enCollisionAvecPlateforme;
+        return e;
+    }
+    // A released key may clear another (see stopperMouvement): the flags, not the keys, move him.
+    Touches touchesDuJeu() {
+        Touches k;
+        k.droite = f().toucheDroite;
+        k.gauche = f().toucheGauche && !k.droite;
+        k.saut = f().toucheSauter;
+        k.haut = f().toucheHaut;
+        return k;
+    }
+    // One tick of both; the same place and plane (or his fall out of the level), or what differs.
+    testing::AssertionResult unTick(const Niveau& n, Etat& e, int t) {
+        const Touches k = touchesDuJeu();
+        ticks(1);
+        tick(n, e, k);
+        const TfMain& j = f();
+        if (mort(n, e)) // the game starts him again: nothing more to compare
+            return testing::AssertionSuccess();
+        if (std::abs(e.x - j.joueur->x()) < 1e-3 && std::abs(e.y - j.joueur->y()) < 1e-3 &&
+            (e.plan == 1) == j.estSurPlan2)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << QStringLiteral(
+                      "tick %1: check at %2,%3 plane %4 vy %5 on %6 wall %7; game at %8,%9 plane %10 "
+                      "vy %11 on %12 wall [%13]")
+                      .arg(t)
+                      .arg(e.x)
+                      .arg(e.y)
+                      .arg(e.plan + 1)
+                      .arg(e.vy)
+                      .arg(e.surPlateforme)
+                      .arg(e.murTouche)
+                      .arg(j.joueur->x())
+                      .arg(j.joueur->y())
+                      .arg(j.estSurPlan2 ? 2 : 1)
+                      .arg(j.vitesseY)
+                      .arg(j.enCollisionAvecPlateforme)
+                      .arg(j.nomDecorTouche)
+                      .toStdString();
+    }
+    void cle(int code, bool appui) {
+        const QString texte = code == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        appui ? appuyer(code, texte) : relacher(code, texte);
+    }
+};
+
+class RouteContreLeJeu : public ContreLeJeu, public testing::WithParamInterface<QString> {};
+
+// A shipped level without its enemies and with its platforms kept still, so that nothing but the
+// hero's own moves counts.
+QJsonObject niveauImmobile(const QString& nom) {
+    zorvekInitEmbeddedResources();
+    QFile fichier(QStringLiteral(":/levels/%1.json").arg(nom));
+    EXPECT_TRUE(fichier.open(QIODevice::ReadOnly)) << nom.toStdString();
+    QJsonObject n = QJsonDocument::fromJson(fichier.readAll()).object();
+    QJsonArray plateformes = n[QStringLiteral("plateformElement")].toArray();
+    for (QJsonValueRef p : plateformes) {
+        QJsonObject o = p.toObject();
+        o[QStringLiteral("animation")] = QStringLiteral("none");
+        if (o[QStringLiteral("style")].toInt() == int(TPlateformeStyle::tombe))
+            o[QStringLiteral("style")] = int(TPlateformeStyle::horizontal);
+        p = o;
+    }
+    n[QStringLiteral("plateformElement")] = plateformes;
+    for (const char* plan : {"niveau", "niveau2"}) {
+        QJsonObject o = n[QLatin1String(plan)].toObject();
+        for (const char* liste : {"ennemis", "ennemisNormal", "ennemisDifficile"})
+            o[QLatin1String(liste)] = QString();
+        n[QLatin1String(plan)] = o;
+    }
+    return n;
+}
+
+} // namespace
+
+// The check's tick against the game's own, key for key, on ground, a slope, a platform on top of it, a
+// floating platform, a wall and the back plane: the same place on every tick.
+TEST_F(ContreLeJeu, TheRouteCheckMovesTheHeroAsTheGameDoes) {
+    QJsonObject n = piste();
+    ajouter(n, "plateformElement", plateforme(96, 96, 2));
+    ajouter(n, "plateformElement", plateforme(128, 32, 0));
+    ajouter(n, "plateformElement", plateforme(96, 32, 0));
+    ajouter(n, "decorElementFromTileSet", mur(96, true));
+    placer(n, 1, "plateformes", QStringLiteral("1:14:12;0:15:0;2:12:15;3:9:20"));
+    placer(n, 1, "decorFromTileSet", QStringLiteral("0:14:27"));
+    placer(n, 2, "plateformes", QStringLiteral("0:15:0"));
+    entrer(n);
+    ticks(2);
+    const Niveau niveau = modele(n, QStringLiteral("piste"));
+    Etat e = etatDuJeu();
+    // Right up the slope, jumps onto the floating platform and off it, into the wall, back left with a
+    // jump, then to the back plane and home again.
+    struct Geste {
+        int tick, cle;
+        bool appui;
+    } const gestes[] = {{0, Qt::Key_Right, true},    {75, Qt::Key_Space, true},   {76, Qt::Key_Space, false},
+                        {110, Qt::Key_Space, true},  {111, Qt::Key_Space, false}, {150, Qt::Key_Space, true},
+                        {151, Qt::Key_Space, false}, {230, Qt::Key_Right, false}, {240, Qt::Key_Left, true},
+                        {275, Qt::Key_Space, true},  {276, Qt::Key_Space, false}, {300, Qt::Key_Left, false},
+                        {320, Qt::Key_Up, true},     {320, Qt::Key_Space, true},  {321, Qt::Key_Up, false},
+                        {321, Qt::Key_Space, false}, {370, Qt::Key_Up, true},     {370, Qt::Key_Space, true},
+                        {371, Qt::Key_Up, false},    {371, Qt::Key_Space, false}, {372, Qt::Key_Right, true}};
+    bool tenu = false, plan2 = false;
+    for (int t = 0; t < 420; ++t) {
+        for (const Geste& g : gestes) {
+            if (g.tick == t)
+                cle(g.cle, g.appui);
+        }
+        ASSERT_TRUE(unTick(niveau, e, t));
+        tenu = tenu || e.murTouche >= 0;
+        plan2 = plan2 || e.plan == 1;
+    }
+    EXPECT_GT(e.x, 12 * 32) << "the walk went somewhere";
+    EXPECT_TRUE(tenu) << "the wall held him";
+    EXPECT_TRUE(plan2) << "he went to the back plane";
+    EXPECT_EQ(e.plan, 0) << "and came back";
+}
+
+// The same on every shipped level under random keys: their slopes, steps, walls, bridges and planes.
+TEST_P(RouteContreLeJeu, RandomKeysMoveTheHeroAlike) {
+    const QJsonObject n = niveauImmobile(GetParam());
+    entrer(n);
+    ticks(2);
+    const Niveau niveau = modele(n, GetParam());
+    Etat e = etatDuJeu();
+    std::mt19937 hasard(11);
+    const int touches[] = {Qt::Key_Right, Qt::Key_Left, Qt::Key_Space, Qt::Key_Up};
+    bool tenues[4] = {};
+    const double depart = e.x;
+    double plusLoin = e.x;
+    for (int t = 0; t < 1500 && !mort(niveau, e); ++t) {
+        if (t % 8 == 0) {
+            // Mostly right, now and then a jump, a turn or the other plane. A held key is pressed
+            // again, as a keyboard repeats it.
+            const bool voulues[4] = {hasard() % 4 != 0, hasard() % 8 == 0, hasard() % 2 == 0,
+                                     hasard() % 10 == 0};
+            for (int i = 0; i < 4; ++i) {
+                if (voulues[i] || tenues[i])
+                    cle(touches[i], voulues[i]);
+                tenues[i] = voulues[i];
+            }
+        }
+        ASSERT_TRUE(unTick(niveau, e, t));
+        plusLoin = std::max(plusLoin, e.x);
+    }
+    EXPECT_GT(plusLoin - depart, 8 * 32) << "the keys took him somewhere";
+}
+INSTANTIATE_TEST_SUITE_P(Livres, RouteContreLeJeu, testing::ValuesIn(nomsDesNiveaux()),
                          [](const testing::TestParamInfo<QString>& i) { return i.param.toStdString(); });

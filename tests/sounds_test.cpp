@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -203,6 +204,38 @@ TEST(Sounds, LoopsJoinWithoutAClick) {
         SCOPED_TRACE(e.name);
         const auto wav = readWav(generated().wav(e.name));
         ASSERT_TRUE(wav.has_value());
+        EXPECT_FALSE(clicksAtSeam(*wav));
+    }
+}
+
+// Every score of the sources that loops, so that a new track is checked without being listed.
+QStringList loopingScores() {
+    QStringList out;
+    const QDir music(QString(ZORVEK_SOUND_SOURCES) + "/music");
+    for (const QString& file : music.entryList({"*.score"}, QDir::Files, QDir::Name)) {
+        QFile f(music.filePath(file));
+        if (f.open(QIODevice::ReadOnly | QIODevice::Text) &&
+            QString::fromUtf8(f.readAll()).split('\n').contains("loop on"))
+            out << QFileInfo(file).completeBaseName();
+    }
+    return out;
+}
+
+TEST(Sounds, EveryLoopStartsAndEndsOnSilence) {
+    // A player starts the file from silence and joins its end to its start: a loop that begins or
+    // ends away from zero clicks at both, however smooth the seam is.
+    ASSERT_EQ(generated().run.exitCode, 0) << generated().run.errors.toStdString();
+    const QStringList loops = loopingScores();
+    ASSERT_TRUE(loops.contains(nomsSons::musiqueBoss) && loops.contains("AAPMusic04_Looped"));
+    for (const QString& name : loops) {
+        SCOPED_TRACE(name.toStdString());
+        const auto wav = readWav(generated().wav(name));
+        ASSERT_TRUE(wav.has_value());
+        for (int c = 0; c < wav->channels; ++c) {
+            EXPECT_LE(std::abs(wav->at(0, c)), 2 / 32768.0) << "channel " << c << " starts away from zero";
+            EXPECT_LE(std::abs(wav->at(wav->frames() - 1, c)), 2 / 32768.0)
+                << "channel " << c << " ends away from zero";
+        }
         EXPECT_FALSE(clicksAtSeam(*wav));
     }
 }

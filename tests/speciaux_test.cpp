@@ -13,6 +13,7 @@
 #include "ui/rectangle.h"
 #include "ui/timer.h"
 #include <QDir>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -76,6 +77,23 @@ TEST_F(Speciaux, WalkingToTheDoorAndPressingActionLeavesThroughTheDissolve) {
     avancer(1500);
     EXPECT_FALSE(f().PixelateEffect->enabled());
     EXPECT_FALSE(f().recWaiting->isVisible());
+}
+
+TEST_F(Speciaux, EscapeWaitsWhileALevelExitDissolvesAndFocuses) {
+    agir(QStringLiteral("foretNord"));
+    ASSERT_TRUE(f().PixelateEffect->enabled());
+    taper(Qt::Key_Escape);
+    EXPECT_TRUE(f().enPause) << "play does not resume under the dissolve";
+    EXPECT_FALSE(f().imgPause->isVisible());
+    avancer(1500);
+    ASSERT_EQ(f().lblNomNiveau->text(), QStringLiteral("North Forest"));
+    taper(Qt::Key_Escape);
+    EXPECT_FALSE(f().enPause) << "nor pauses while the new level comes into focus";
+    EXPECT_FALSE(f().imgPause->isVisible());
+    avancer(1500);
+    taper(Qt::Key_Escape);
+    EXPECT_TRUE(f().enPause);
+    EXPECT_TRUE(f().imgPause->isVisible());
 }
 
 TEST_F(Speciaux, ALevelExitNamesItsTileAndPlaneOrKeepsTheLevelsStart) {
@@ -164,6 +182,32 @@ TEST_F(Speciaux, ATeleportFadesMovesThePlayerAndCentresTheView) {
     }
 }
 
+TEST_F(Speciaux, AHeldActionKeyTeleportsOnceWithoutHoldingUpTheGame) {
+    // The hero stands at the teleport all along, as the collision test shows it on every tick.
+    const auto devantLeTeleport = [this] {
+        f().recInfoSpecial->setTagString(QStringLiteral("goto:20:12:1"));
+        f().lblInfoSpecial->setText(QStringLiteral("Somewhere"));
+        f().recInfoSpecial->setVisible(true);
+    };
+    QElapsedTimer chrono;
+    chrono.start();
+    devantLeTeleport();
+    appuyerAction();
+    for (int i = 0; i < 25; ++i) {
+        devantLeTeleport();
+        ticks(1);
+    }
+    EXPECT_EQ(f().joueur->x(), 20 * 32) << "teleported while the key is still held";
+    f().joueur->setX(100);
+    for (int i = 0; i < 40; ++i) {
+        devantLeTeleport();
+        ticks(1);
+    }
+    EXPECT_LT(f().joueur->x(), 200) << "once per press";
+    EXPECT_LT(chrono.elapsed(), 1500) << "65 ticks must not sleep";
+    relacherAction();
+}
+
 TEST_F(Speciaux, ATeleportNearTheBottomShowsTheLevelsBottomEdge) {
     const double bas = 2.0 * f().demiZoneJeuH;
     f().teleporterJoueur(QStringLiteral("goto:20:16:1").split(u':'));
@@ -187,7 +231,7 @@ TEST_F(Speciaux, AGotoThatNamesNoTileLeavesTheHeroVisibleWhereHeWas) {
     }
 }
 
-TEST_F(Speciaux, TheShopPausesTheGameAndEscapeOrItsWayOutResumeIt) {
+TEST_F(Speciaux, TheShopPausesTheGameAndEscapeOrItsWayOutLeaveIt) {
     struct Cas {
         int diamants;
         const char* ligne;
@@ -208,13 +252,13 @@ TEST_F(Speciaux, TheShopPausesTheGameAndEscapeOrItsWayOutResumeIt) {
     EXPECT_FALSE(f().toucheAction);
 
     taper(Qt::Key_Escape);
-    EXPECT_FALSE(f().enPause) << "Escape resumes whatever paused the game";
-    EXPECT_TRUE(f().frmStore->isVisible());
-    taper(Qt::Key_Escape);
-    taper(Qt::Key_Escape);
-    emit f().frmStore->btnForgeBack->clicked();
-    EXPECT_TRUE(f().enPause) << "the way out toggles the pause";
+    EXPECT_FALSE(f().enPause) << "Escape leaves the shop as its way out does";
+    EXPECT_FALSE(f().frmStore->isVisible());
     EXPECT_FALSE(f().imgPause->isVisible());
+
+    agir(QStringLiteral("store:Food:Again"));
+    emit f().frmStore->btnForgeBack->clicked();
+    EXPECT_FALSE(f().enPause) << "the way out resumes play";
     EXPECT_FALSE(f().frmStore->isVisible());
 }
 
@@ -243,6 +287,19 @@ TEST_F(Speciaux, PauseFreezesPlayAndTheMusicFollowsTheOptionAtTheResumption) {
     emit f().imgMusics->clicked();
     taper(Qt::Key_Escape);
     EXPECT_EQ(f().MediaMusique->state(), ui::MediaPlayer::State::Playing);
+}
+
+TEST_F(Speciaux, ResumingPlaysTheBossMusicOnceTheLevelHasSwitchedToIt) {
+    ticks(5);
+    f().MediaMusique->stop();
+    f().musiqueChangee = true; // as the boss's special object leaves it
+    ticks(1);
+    ASSERT_EQ(f().MediaMusiqueBoss->state(), ui::MediaPlayer::State::Playing);
+    taper(Qt::Key_Escape);
+    EXPECT_NE(f().MediaMusiqueBoss->state(), ui::MediaPlayer::State::Playing) << "the pause silences it";
+    taper(Qt::Key_Escape);
+    EXPECT_EQ(f().MediaMusiqueBoss->state(), ui::MediaPlayer::State::Playing);
+    EXPECT_NE(f().MediaMusique->state(), ui::MediaPlayer::State::Playing) << "not the level's over it";
 }
 
 TEST_F(Speciaux, PauseMenuTogglesAnswerOnlyWhileThePausePictureShows) {

@@ -126,11 +126,27 @@ TEST_F(PartieTest, ANightLevelCentresTheSpotlightOnTheHero) {
     entrer(n);
     ticks(3);
     ASSERT_TRUE(f().recNuit->isVisible());
-    const QPointF centre = f().recNuit->position() + QPointF(200, 150);
+    const QSizeF taille = f().recNuit->size();
+    const QPointF centre = f().recNuit->position() + QPointF(taille.width() / 2, taille.height() / 2);
     const QPointF heros = f().joueur->position() + QPointF(48, 24.5);
     EXPECT_EQ(centre, heros);
     EXPECT_EQ(f().recNuitGauche->position(), QPointF(-1336 * 0.5, 0));
-    EXPECT_EQ(f().recNuitBas->position(), QPointF(-1336.0, 300));
+    EXPECT_EQ(f().recNuitBas->position(), QPointF(-1336.0, taille.height()));
+
+    // A walking jump carries the hero 112 px on and up to 98 px up: wherever its feet may land, on
+    // either side, from 98 px higher down to a tile lower, the ground there shows before the leap.
+    const QImage projecteur = f().recNuit->fillBitmap().toImage();
+    ASSERT_FALSE(projecteur.isNull());
+    const QPointF pieds = heros + QPointF(0, 24.5);
+    for (const double dx : {-124.0, 124.0})
+        for (const double dy : {-98.0, -64.0, -32.0, 0.0, 32.0}) {
+            const QPointF p = pieds + QPointF(dx, dy) - f().recNuit->position();
+            const int x = int(p.x() * projecteur.width() / taille.width());
+            const int y = int(p.y() * projecteur.height() / taille.height());
+            ASSERT_TRUE(projecteur.rect().contains(x, y)) << dx << ", " << dy;
+            EXPECT_LT(qAlpha(projecteur.pixel(x, y)) / 255.0 * f().recNuit->opacity(), 0.3)
+                << "the landing " << dx << ", " << dy << " is in the dark";
+        }
 }
 
 struct CasLimite {

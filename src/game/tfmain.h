@@ -6,6 +6,8 @@
 #include "ui/window.h"
 
 #include <QPixmap>
+#include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -62,8 +64,9 @@ using TDateTime = double;
 enum class TCollisionAvec { pasDeCollision, avecPlateforme, avecDecor, avecEnnemi, avecSpecial, avecBonus };
 // The axes along which the parallax layers move.
 enum class TAxes { x, y, all };
-// A Qt key (Qt::Key) as the platform's virtual key code that key bindings store (arrows 37 to 40,
-// Escape 27, Enter 13, Shift 16, Control 17, Space and A to Z as their ASCII codes); 0 for others.
+// A Qt key (Qt::Key) as the code that key bindings store: arrows 37 to 40, Escape 27, Enter 13,
+// Shift 16, Control 17, Space 32, letters as their lower-case character codes (97 to 122), other
+// printable keys as their ASCII codes unless that code is one of the named keys'; 0 for the rest.
 int codeToucheVirtuel(int cleQt);
 
 // The main window: every component of the game and all game state, in plain fields.
@@ -181,7 +184,8 @@ public:
     void gererAction();
     void stopperMouvement(bool droite);
     void relacherHautBas();
-    void autoriserCourse();
+    // droite: the key pressed is right (else left).
+    void autoriserCourse(bool droite);
     void gererRelacheCourse();
     void initialiserTouches(bool initierAction);
     void setAnimationPrecedente();
@@ -727,4 +731,41 @@ signals:
 private:
     void choisirZone(const QString& premierNiveau, const QString& zone, const QString& bonus);
     void appliquerAchat(const QString& article);
+
+    // ---- Play: held keys, pause bookkeeping, platforms that fell ----------------------------
+protected:
+    // In play a key's auto-repeat presses are dropped: only real presses act.
+    void keyPressEvent(QKeyEvent* event) override;
+    // Keys released while the window had no focus were never seen: none counts as held.
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Sets the held flags a press of the bound code (or, in a bonus stage, of an arrow) sets.
+    void appuyerTouche(int code);
+    void gererEchap();
+    // A level exit dissolving or focusing, a teleport fading, a bonus stage's result on screen.
+    bool transitionEnCours() const;
+    void arreterCourse();
+    // At the end of a pause the held flags follow the keys held now (the action key excepted).
+    void reprendreTouches();
+    ui::MediaPlayer* musiqueEnCours() const;
+    // What moves without the tick: the hero's dust, plane jump and effects, the clock's blink,
+    // the level name's fade, the bonus stage.
+    void mettreEnPauseMouvements(bool pause);
+    // A lost life puts back every platform that fell, where it was before its fall.
+    void restaurerPlateformesTombees();
+    void oublierPlateformesTombees();
+    void rappelerChutePlateforme();
+
+    QSet<int> touchesTenues_; // key codes pressed and not yet released
+    // The moving platform whose X oldPlateformePosX holds.
+    QPointer<ui::Image> plateformePortante_;
+    struct TPlateformeTombee {
+        QPointer<ui::Image> image;
+        QPointer<ui::Control> conteneur;
+        int indice = 0;                   // its place among the container's children
+        double y = 0;                     // before the fall
+        std::unique_ptr<ui::Image> garee; // off the level after the fall, until a life is lost
+    };
+    std::vector<TPlateformeTombee> plateformesTombees_;
 };

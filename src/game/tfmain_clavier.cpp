@@ -3,9 +3,16 @@
 // character codes, as the key bindings store them.
 #include "game/tfmain.h"
 
+#include "screens/tfstore.h"
+#include "ui/animation.h"
+#include "ui/effect.h"
+#include "ui/floatanimation.h"
 #include "ui/layout.h"
 #include "ui/rectangle.h"
 #include "ui/timer.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
 
 namespace {
 
@@ -15,9 +22,33 @@ constexpr int kHaut = 38;
 constexpr int kDroite = 39;
 constexpr int kBas = 40;
 
-// A bound code matches the key's code or the character it types; 0 binds nothing.
-bool correspond(int code, int Key, QChar KeyChar) {
-    return code != 0 && (code == Key || code == int(KeyChar.unicode()));
+bool correspond(int code, int Key) {
+    return code != 0 && code == Key;
+}
+
+// The code a key event stands for among the bindings: its key code, a letter's as the lower-case
+// character (65 to 90 are the letter keys' virtual codes), and the typed character only for an
+// event without a key code. A character that shares a named key's code (' is 39, the right
+// arrow's) binds nothing: bindings answer keys, not characters.
+int codeLie(int Key, QChar KeyChar) {
+    if (Key >= 'A' && Key <= 'Z')
+        return Key - 'A' + 'a';
+    if (Key != 0)
+        return Key;
+    const int c = KeyChar.toLower().unicode();
+    switch (c) {
+    case 13:
+    case 16:
+    case 17:
+    case kEchap:
+    case kGauche:
+    case kHaut:
+    case kDroite:
+    case kBas:
+        return 0;
+    default:
+        return c;
+    }
 }
 
 } // namespace
@@ -41,17 +72,48 @@ int codeToucheVirtuel(int cleQt) {
         return 16;
     case Qt::Key_Control:
         return 17;
+    case Qt::Key_Space:
+        return 32;
     default:
-        // Space, digits and the letters A to Z carry the same codes in both tables.
-        return cleQt >= 0x20 && cleQt <= 0x7e ? cleQt : 0;
+        break;
     }
+    // Letters bind as their lower-case characters, whether Shift is down or not.
+    if (cleQt >= Qt::Key_A && cleQt <= Qt::Key_Z)
+        return cleQt - Qt::Key_A + 'a';
+    // %, &, ' and ( carry the arrows' codes: they bind nothing.
+    if (cleQt >= Qt::Key_Percent && cleQt <= Qt::Key_ParenLeft)
+        return 0;
+    return cleQt > 0x20 && cleQt <= 0x7e ? cleQt : 0;
+}
+
+void TfMain::keyPressEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() && layZoneJeu->isVisible()) {
+        event->accept();
+        return;
+    }
+    ui::Window::keyPressEvent(event);
+}
+
+void TfMain::focusOutEvent(QFocusEvent* event) {
+    touchesTenues_.clear();
+    ui::Window::focusOutEvent(event);
 }
 
 void TfMain::FormKeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers /*Shift*/) {
+    const int code = codeLie(Key, KeyChar);
+    if (code != 0)
+        touchesTenues_.insert(code);
     if (!layZoneJeu->isVisible())
         return;
-    if (Key == kEchap)
-        basculerPause(true);
+    if (code == kEchap)
+        gererEchap();
+    // Keys pressed during a pause count from the resumption (reprendreTouches).
+    else if (!enPause)
+        appuyerTouche(code);
+    Key = 0;
+}
+
+void TfMain::appuyerTouche(int code) {
     if (niveauBonus) {
         auto fleche = [](bool& appuyee, bool& opposee) {
             if (!appuyee) {
@@ -59,43 +121,59 @@ void TfMain::FormKeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers /*Shift
                 opposee = false;
             }
         };
-        if (Key == kGauche)
+        if (code == kGauche)
             fleche(toucheGauche, toucheDroite);
-        if (Key == kHaut)
+        if (code == kHaut)
             fleche(toucheHaut, toucheBas);
-        if (Key == kDroite)
+        if (code == kDroite)
             fleche(toucheDroite, toucheGauche);
-        if (Key == kBas)
+        if (code == kBas)
             fleche(toucheBas, toucheHaut);
-    } else {
-        if (correspond(codeToucheDroite, Key, KeyChar)) {
-            toucheDroite = true;
-            autoriserCourse();
-        }
-        if (correspond(codeToucheGauche, Key, KeyChar)) {
-            toucheGauche = true;
-            autoriserCourse();
-        }
-        if (correspond(codeToucheBas, Key, KeyChar))
-            toucheBas = true;
-        if (correspond(codeToucheHaut, Key, KeyChar))
-            toucheHaut = true;
-        if (correspond(codeToucheSaut, Key, KeyChar))
-            toucheSauter = true;
-        if (correspond(codeToucheAction, Key, KeyChar))
-            toucheAction = true;
+        return;
     }
-    Key = 0;
+    if (correspond(codeToucheDroite, code)) {
+        toucheDroite = true;
+        autoriserCourse(true);
+    }
+    if (correspond(codeToucheGauche, code)) {
+        toucheGauche = true;
+        autoriserCourse(false);
+    }
+    if (correspond(codeToucheBas, code))
+        toucheBas = true;
+    if (correspond(codeToucheHaut, code))
+        toucheHaut = true;
+    if (correspond(codeToucheSaut, code))
+        toucheSauter = true;
+    if (correspond(codeToucheAction, code))
+        toucheAction = true;
+}
+
+// Escape pauses and resumes play; it leaves a shop as its way out does, and waits while the
+// screen is changing.
+void TfMain::gererEchap() {
+    if (transitionEnCours())
+        return;
+    if (frmStore->isVisible())
+        frmStorebtnForgeBackClick();
+    else
+        basculerPause(true);
+}
+
+bool TfMain::transitionEnCours() const {
+    return PixelateEffect->enabled() || aniGoto->running() || (niveauBonus && rectangleBonusFin->isVisible());
 }
 
 void TfMain::FormKeyUp(int& Key, QChar& KeyChar, Qt::KeyboardModifiers /*Shift*/) {
+    const int code = codeLie(Key, KeyChar);
+    touchesTenues_.remove(code);
     if (enPause)
         return;
-    const bool droite = correspond(codeToucheDroite, Key, KeyChar);
-    const bool gauche = correspond(codeToucheGauche, Key, KeyChar);
-    const bool haut = correspond(codeToucheHaut, Key, KeyChar);
-    const bool bas = correspond(codeToucheBas, Key, KeyChar);
-    const bool saut = correspond(codeToucheSaut, Key, KeyChar);
+    const bool droite = correspond(codeToucheDroite, code);
+    const bool gauche = correspond(codeToucheGauche, code);
+    const bool haut = correspond(codeToucheHaut, code);
+    const bool bas = correspond(codeToucheBas, code);
+    const bool saut = correspond(codeToucheSaut, code);
     if (niveauBonus) {
         if (droite || gauche) {
             (droite ? toucheDroite : toucheGauche) = false;
@@ -121,7 +199,7 @@ void TfMain::FormKeyUp(int& Key, QChar& KeyChar, Qt::KeyboardModifiers /*Shift*/
         toucheSauter = false;
     if (saut)
         direction = oldDirection;
-    if (correspond(codeToucheAction, Key, KeyChar))
+    if (correspond(codeToucheAction, code))
         toucheAction = false;
 }
 
@@ -159,17 +237,63 @@ void TfMain::gererRelacheCourse() {
     if (joueurCourt && !toucheDroite && !toucheGauche) {
         joueurCourt = peutCourirDroite = peutCourirGauche = false;
         tCourt->setEnabled(false);
-    } else if (aSuperBottes) {
+        return;
+    }
+    // A grant lasts while the key that earned it is held: a later single press must not run.
+    if (!joueurCourt)
+        peutCourirDroite = peutCourirGauche = false;
+    if (aSuperBottes) {
         peutCourir = true;
         tPeutCourir->setEnabled(true);
     }
 }
 
-void TfMain::autoriserCourse() {
+// A pause or a shop ends the run and its energy drain; the next run needs a new double tap.
+void TfMain::arreterCourse() {
+    joueurCourt = peutCourir = peutCourirDroite = peutCourirGauche = false;
+    tCourt->setEnabled(false);
+    tPeutCourir->setEnabled(false);
+}
+
+void TfMain::reprendreTouches() {
+    initialiserTouches(true);
+    for (int code : std::as_const(touchesTenues_))
+        appuyerTouche(code);
+    // The action key acts on a press only: one held through a shop must not open it again.
+    toucheAction = false;
+    const bool horizontale = toucheDroite || toucheGauche;
+    if (niveauBonus) {
+        if (!horizontale)
+            accelerationH = 0;
+        if (!toucheHaut && !toucheBas)
+            accelerationV = 0;
+        return;
+    }
+    if (horizontale)
+        return;
+    // Released while paused: a walking or running hero stops as at a release.
+    switch (oldAnimation) {
+    case TAnimationJoueur::marcheDroite:
+    case TAnimationJoueur::marcheGauche:
+    case TAnimationJoueur::courtDroite:
+    case TAnimationJoueur::courtGauche:
+        vitesseX = 0;
+        oldAnimation =
+            oldDirection == TDirection::droite ? TAnimationJoueur::idleDroite : TAnimationJoueur::idleGauche;
+        break;
+    default:
+        break;
+    }
+}
+
+// Only the direction the hero faces, pressed again, earns the run; the other direction earns
+// nothing, so no grant waits for a later single press.
+void TfMain::autoriserCourse(bool droite) {
     if (!peutCourir)
         return;
-    peutCourirDroite = direction == TDirection::droite;
-    peutCourirGauche = !peutCourirDroite;
+    const bool faceADroite = direction == TDirection::droite;
+    peutCourirDroite = droite && faceADroite;
+    peutCourirGauche = !droite && !faceADroite;
 }
 
 void TfMain::tPeutCourirTimer() {

@@ -64,13 +64,17 @@ TCollisionAvec TfMain::testerCollisions() {
         const TCollision c =
             detecterCollisionPlateforme(p, playerHitBox, estSurPlan2 ? recPlateforme2 : recPlateforme);
         enCollisionAvecPlateforme = c.enCollision;
+        if (c.objet != plateformePortante_)
+            plateformePortante_ = nullptr;
         if (c.enCollision) {
             resultat = TCollisionAvec::avecPlateforme;
             porterParPlateforme(c.objet);
         }
     }
-    if (!enCollisionAvecPlateforme)
+    if (!enCollisionAvecPlateforme) {
         oldPlateformePosX = 0;
+        plateformePortante_ = nullptr;
+    }
     if (ramasserBonus(p))
         resultat = TCollisionAvec::avecBonus;
     if (toucherSpecial(p))
@@ -106,9 +110,14 @@ void TfMain::porterParPlateforme(ui::Image* q) {
     vitesseY = 0;
 }
 
-// The platform dips three times, then drops below the level; the tick frees it afterwards.
+// The platform dips, rocks on its centre one way and the other, dips again, then drops below the
+// level; the tick frees it afterwards. The rocking is a turn, not a move, so the hero standing on it
+// and the view stay put.
 void TfMain::faireTomberPlateforme(ui::Image* q) {
     aniPlateformeTombeJouee = true;
+    ui::Control* conteneur = q->parentControl();
+    plateformesTombees_.push_back(
+        {q, conteneur, conteneur ? int(conteneur->childObjects().indexOf(q)) : 0, q->y(), nullptr});
     q->addChild(aniPlateformeTombe);
     aniPlateformeTombe->clear();
     const auto y = float(q->y());
@@ -118,8 +127,16 @@ void TfMain::faireTomberPlateforme(ui::Image* q) {
     secousse.startValue = y;
     secousse.stopValue = y + 3;
     secousse.autoReverse = true;
-    for (int i = 0; i < 3; ++i)
-        aniPlateformeTombe->addStep(secousse);
+    TVXRStep bascule;
+    bascule.duration = 0.05f;
+    bascule.propertyName = QStringLiteral("RotationAngle");
+    bascule.autoReverse = true;
+    aniPlateformeTombe->addStep(secousse);
+    for (const float angle : {3.0f, -3.0f}) {
+        bascule.stopValue = angle;
+        aniPlateformeTombe->addStep(bascule);
+    }
+    aniPlateformeTombe->addStep(secousse);
     TVXRStep chute;
     chute.duration = 1.0f;
     chute.propertyName = QStringLiteral("Position.y");
@@ -130,11 +147,33 @@ void TfMain::faireTomberPlateforme(ui::Image* q) {
     aniPlateformeTombe->run();
 }
 
+// Undone in the reverse order of the falls, so that each platform takes its old place among its
+// container's children again, level and at its height from before the fall.
+void TfMain::restaurerPlateformesTombees() {
+    rappelerChutePlateforme();
+    for (auto t = plateformesTombees_.rbegin(); t != plateformesTombees_.rend(); ++t) {
+        if (t->garee && t->conteneur)
+            t->conteneur->insertChild(t->indice, t->garee.release());
+        if (t->image) {
+            t->image->setY(t->y);
+            t->image->setRotationAngle(0);
+        }
+    }
+    plateformesTombees_.clear();
+}
+
+void TfMain::oublierPlateformesTombees() {
+    plateformesTombees_.clear();
+}
+
 // A moving platform carries the hero; the level follows a horizontal move unless the view is held.
 void TfMain::suivrePlateforme(ui::Image* q, const QString& propriete) {
     if (propriete == QLatin1String("position.x")) {
-        if (oldPlateformePosX == 0)
+        // The offset is measured from this platform's own last place, not another's.
+        if (plateformePortante_ != q) {
+            plateformePortante_ = q;
             oldPlateformePosX = float(q->x());
+        }
         const float dx = float(q->x()) - oldPlateformePosX;
         joueur->setX(joueur->x() + dx);
         if (!bornerAGauche && !bornerADroite) {

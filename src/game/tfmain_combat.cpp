@@ -88,7 +88,9 @@ void TfMain::frapperEnnemi(ui::Image* ennemi) {
 }
 
 void TfMain::vaincreEnnemi(ui::Image* ennemi) {
-    tEnnemiTouche->setEnabled(false);
+    // A hit reaction under way, on this enemy or another, ends as its timer would end it.
+    if (tEnnemiTouche->enabled())
+        tEnnemiToucheTimer(tEnnemiTouche);
     allumerLueurs(ennemi, false);
     nbPoints += pvInitiaux(ennemi) * kPointsParPv;
     if (sons)

@@ -131,7 +131,8 @@ void TfMain::creerJoueur() {
 
 void TfMain::creerNuit() {
     recNuit = creer<ui::Rectangle>(layNiveau, QStringLiteral("recNuit"));
-    recNuit->setSize(QSizeF(400, 300));
+    // Wide enough that the far end of a walking jump, up or down, shows before the hero leaps.
+    recNuit->setSize(QSizeF(560, 420));
     recNuit->setOpacity(0.95);
     recNuit->setStrokeKind(ui::StrokeKind::None);
     recNuit->setHitTest(false);

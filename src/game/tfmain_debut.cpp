@@ -23,6 +23,8 @@ void TfMain::initialiserNiveau(bool complet, int initX, int initY, int plan) {
     attaque = 1;
     layNiveau->bringToFront();
     estMort = basculePlanEnCours = enPause = toucheJoypadPause = false;
+    // A start ends any pause, its picture with it.
+    imgPause->setVisible(false);
     preparerJoueur();
     layIHM->setPosition(QPointF(0, 0));
     layIHM->bringToFront();
@@ -45,6 +47,7 @@ void TfMain::initialiserNiveau(bool complet, int initX, int initY, int plan) {
     if (complet) {
         commencerNiveau(caseDonnee);
     } else {
+        restaurerPlateformesTombees();
         remplirEnergie();
         invincible = true;
         tInvincible->setEnabled(true);

@@ -13,8 +13,6 @@
 #include "ui/rectangle.h"
 #include "ui/timer.h"
 
-#include <QThread>
-
 namespace {
 
 const QString kBesoinConsole = QStringLiteral("You need to get the console...");
@@ -172,11 +170,11 @@ void TfMain::accroupir() {
 
 void TfMain::gererAction() {
     if (recInfoSpecial->isVisible()) {
-        // At a special object the key acts on it, never as an attack.
-        if (lblInfoSpecial->text() != kBesoinConsole) {
-            QThread::msleep(100);
+        // At a special object the key acts on it, never as an attack, and once per press: a held key
+        // would start a teleport's fade again on every tick.
+        if (lblInfoSpecial->text() != kBesoinConsole && !aniGoto->running())
             executerActionSpecial();
-        }
+        toucheAction = false;
         return;
     }
     if (attaqueEncours || !aEpee)

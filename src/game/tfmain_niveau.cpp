@@ -120,7 +120,8 @@ void TfMain::SupprimerAnimations(ui::Control* unRec) {
     qDeleteAll(restes);
 }
 
-void TfMain::rendrePiecesPretees() {
+// The falling-platform timeline stops where it is and comes back from the platform it moved.
+void TfMain::rappelerChutePlateforme() {
     if (aniPlateformeTombe && aniPlateformeTombe->parent() != this) {
         aniPlateformeTombe->clear();
         if (aniPlateformeTombe->running())
@@ -129,6 +130,11 @@ void TfMain::rendrePiecesPretees() {
         aniPlateformeTombe->setParent(this);
     }
     aniPlateformeTombeJouee = false;
+}
+
+void TfMain::rendrePiecesPretees() {
+    rappelerChutePlateforme();
+    oublierPlateformesTombees();
     if (recEnergieEnnemi && recEnergieEnnemi->parent() != layNiveau) {
         recEnergieEnnemi->setVisible(false);
         layNiveau->addChild(recEnergieEnnemi);

@@ -6,6 +6,7 @@
 #include "screens/tgamemenu.h"
 #include "ui/bitmaplistanimation.h"
 #include "ui/effect.h"
+#include "ui/floatanimation.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/mediaplayer.h"
@@ -17,27 +18,54 @@ void TfMain::basculerPause(bool avecImage) {
     if (avecImage) {
         imgPause->bringToFront();
         imgPause->setVisible(enPause);
+    } else if (!enPause) {
+        imgPause->setVisible(false);
     }
     if (enPause) {
         FillRGBEffectJoypad->setEnabled(!useJoypad);
         FillRGBEffectMusics->setEnabled(!musiques);
         FillRGBEffectSounds->setEnabled(!sons);
         FillRGBEffectFPS->setEnabled(!frmGameMenu->showFPS);
-        // The running stretch counts as played; the next one starts at the resumption.
-        tempsEcoule += maintenant() - heureDebut;
+        // The running stretch counts as played; the next one starts at the resumption. A death
+        // animation's stretch was counted when the life was lost.
+        if (!estMort)
+            tempsEcoule += maintenant() - heureDebut;
         if (musiques)
-            MediaMusique->stop();
+            musiqueEnCours()->stop();
+        arreterCourse();
+        initialiserTouches(true);
     } else {
         heureDebut = maintenant();
         if (musiques)
-            MediaMusique->play();
+            musiqueEnCours()->play();
+        reprendreTouches();
     }
-    initialiserTouches(true);
     aniPlayer->setPause(enPause);
+    mettreEnPauseMouvements(enPause);
     for (ui::Control* conteneur :
          {recBonus, recEnnemi, recPlateforme, recPlateformeTournante, recDecorAnime, recSpeciaux, recBonus2,
           recEnnemi2, recPlateforme2, recDecorAnime2, recSpeciaux2})
         mettreEnPauseAnimations(conteneur, enPause);
+}
+
+// The boss music, once a level has switched to it, is the one that plays and the one to resume.
+ui::MediaPlayer* TfMain::musiqueEnCours() const {
+    return musiqueChangee ? MediaMusiqueBoss : MediaMusique;
+}
+
+void TfMain::mettreEnPauseMouvements(bool pause) {
+    ui::Animation* const animations[] = {aniPoussiere,    aniExplosion,       aniParticuleBonus,
+                                         aniBasculePlan1, aniBasculePlan2,    aniZoom,
+                                         aniChrono,       aniNomNiveau,       aniReady,
+                                         aniGo,           aniLblMessageBonus, aniPlayerJoueurBonus};
+    for (ui::Animation* a : animations)
+        a->setPause(pause);
+    // Gold items and clouds belong to the play area, not to a level container.
+    for (const QList<ui::Image*>* liste : {&listeBonusOrBonus, &listeEnnemisBonus})
+        for (const ui::Image* image : *liste)
+            for (QObject* o : image->childObjects())
+                if (auto* a = qobject_cast<ui::Animation*>(o))
+                    a->setPause(pause);
 }
 
 // The icons live on the pause picture: they answer only while it shows.

@@ -39,8 +39,11 @@ void TfMain::lierActionsJeu() {
     aniReady->setOnFinish([this](ui::Animation* a) { aniReadyFinish(a); });
     aniGo->setOnFinish([this](ui::Animation* a) { aniGoFinish(a); });
     connect(btnPlay, &ui::Control::clicked, this, [this] { btnPlayClick(btnPlay); });
-    // The shop's way out resumes the game it paused.
-    connect(this, &TfMain::boutiqueQuittee, this, [this] { basculerPause(false); });
+    // The shop's way out resumes the game it paused; it never pauses one that runs.
+    connect(this, &TfMain::boutiqueQuittee, this, [this] {
+        if (enPause)
+            basculerPause(false);
+    });
     layMeteo->setPaintHandler([this](QPainter* c, const QRectF& zone) { layMeteoPaint(layMeteo, c, zone); });
 }
 

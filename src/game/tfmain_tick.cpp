@@ -15,6 +15,8 @@
 #include "ui/scheduler.h"
 #include "ui/timer.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kTempsEcoule = QStringLiteral("00:00");
@@ -63,11 +65,11 @@ void TfMain::executerBoucleNormale() {
     layVie->setVisible(true);
     gererAnimations();
     libererPlateformeTombe();
-    // Formed in double and stored in single precision, without a clamp at zero.
+    // Formed in double and stored in single precision; friction stops the hero, never turns him.
     if (vitesseX > 0)
-        vitesseX = float(double(vitesseX) - mouvementJoueur::friction);
+        vitesseX = float(std::max(0.0, double(vitesseX) - mouvementJoueur::friction));
     else if (vitesseX < 0)
-        vitesseX = float(double(vitesseX) + mouvementJoueur::friction);
+        vitesseX = float(std::min(0.0, double(vitesseX) + mouvementJoueur::friction));
     lblNbPoints->setText(QString::number(nbPoints));
     avancerChrono();
     lblNbVie->setText(QString::number(nbVie));

@@ -107,16 +107,25 @@ void TfMain::ajouterHighScore() {
         qWarning("High score not saved: %s", qPrintable(erreur));
 }
 
-// The platform that fell is freed once its timeline has stopped; the timeline comes back home.
+// The platform that fell leaves the level once its timeline has stopped; the timeline comes back
+// home. The platform is kept aside: a lost life puts it back.
 void TfMain::libererPlateformeTombe() {
     if (!aniPlateformeTombeJouee || aniPlateformeTombe->isRunning)
         return;
-    auto* plateforme = qobject_cast<ui::Control*>(aniPlateformeTombe->parent());
+    auto* plateforme = qobject_cast<ui::Image*>(aniPlateformeTombe->parent());
     aniPlateformeTombe->setParent(this);
+    aniPlateformeTombeJouee = false;
+    for (TPlateformeTombee& t : plateformesTombees_) {
+        if (plateforme && t.image == plateforme && !t.garee) {
+            if (ui::Control* conteneur = plateforme->parentControl())
+                conteneur->removeChild(plateforme);
+            t.garee.reset(plateforme);
+            return;
+        }
+    }
     if (plateforme) {
         if (ui::Control* conteneur = plateforme->parentControl())
             conteneur->removeChild(plateforme);
         delete plateforme;
     }
-    aniPlateformeTombeJouee = false;
 }

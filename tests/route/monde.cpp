@@ -24,7 +24,7 @@ QString Cible::nom() const {
     case Sorte::teleport:
         return QStringLiteral("a teleport");
     case Sorte::bonus:
-        return QStringLiteral("a bonus");
+        return niveau;
     case Sorte::porte:
         break;
     }
@@ -153,15 +153,14 @@ void placerCibles(const TNiveauTexte& n, const Tailles& tailles, int plan, Nivea
         lireAction(s.niveauSuivant, c);
         niveau.cibles.append(c);
     }
+    static const char* const sortes[] = {"a bonus", "a diamond", "food", "a life"};
     for (const TPlacement& p : lirePlacements(t.bonus)) {
-        if (p.index >= 0 && p.index < n.bonus.size())
-            niveau.cibles.append(Cible{Sorte::bonus,
-                                       plan,
-                                       placer(p, n.tileSize, taille(tailles, n.bonus.at(p.index).image)),
-                                       {},
-                                       -1,
-                                       -1,
-                                       0});
+        if (p.index < 0 || p.index >= n.bonus.size())
+            continue;
+        const TBonus& b = n.bonus.at(p.index);
+        Cible c{Sorte::bonus, plan, placer(p, n.tileSize, taille(tailles, b.image)), {}, -1, -1, 0};
+        c.niveau = QLatin1String(sortes[b.typeBonus >= 1 && b.typeBonus <= 3 ? b.typeBonus : 0]);
+        niveau.cibles.append(c);
     }
     for (const QString* texte : {&t.ennemis, &t.ennemisNormal, &t.ennemisDifficile}) {
         for (const TPlacement& p : lirePlacements(*texte, true)) {
@@ -281,7 +280,7 @@ void poserSurPlateforme(const Niveau& n, Etat& e, QPoint p) {
 // As play's blocking decor: the first wall he overlaps holds him from the side he met it.
 bool retenirParMur(const Niveau& n, Etat& e, QPoint p) {
     const Plan& plan = n.plans[std::size_t(e.plan)];
-    const QRect b = e.boite(n.hitBox);
+    const QRect b(p + n.hitBox.topLeft(), n.hitBox.size()); // where he was before a platform lifted him
     int touche = -1;
     if (const auto it = plan.mursParColonne.find(b.left() / 64); it != plan.mursParColonne.end()) {
         for (int i : *it) {
@@ -316,24 +315,27 @@ bool retenirParMur(const Niveau& n, Etat& e, QPoint p) {
 } // namespace
 
 void tick(const Niveau& n, Etat& e, Touches t) {
+    // Friction stops the hero at zero, as the game's tick does.
     if (e.vx > 0)
-        e.vx = float(double(e.vx) - mj::friction);
+        e.vx = float(std::max(0.0, double(e.vx) - mj::friction));
     else if (e.vx < 0)
-        e.vx = float(double(e.vx) + mj::friction);
+        e.vx = float(std::min(0.0, double(e.vx) + mj::friction));
     if (e.vy < mj::vitesseYMax)
         e.vy += n.gravite;
     e.y += e.vy;
     if (t.saut && e.surPlateforme) {
         e.enDescente = e.enMontee = false;
-        if (t.haut) {
+        if (!t.haut) {
+            e.vy = mj::saut;
+            e.enSaut = true;
+        } else if (!e.enSaut && (e.plan == 1 || !n.plans[1].plateformes.empty())) {
+            // Play keeps him on the front plane when the back one has nothing to stand on.
             e.plan = 1 - e.plan;
             e.bascule = int(mj::dureeBasculePlan * 1000 / 16);
             e.vy = mj::sautPlan;
             e.versUnPlan = true;
-        } else {
-            e.vy = mj::saut;
+            e.enSaut = true;
         }
-        e.enSaut = true;
     }
     if (t.droite) {
         e.vx = e.enMontee ? -mj::vitesseXMaxEnMontee : -mj::vitesseXMax;
@@ -361,6 +363,8 @@ void tick(const Niveau& n, Etat& e, Touches t) {
             e.vx = 0;
     }
     e.x -= double(e.vx);
+    // Play's camera holds him there at the level's right end (deplacementBornerX).
+    e.x = std::min(e.x, double(n.largeur - n.hitBox.width()));
     if (e.bascule > 0)
         --e.bascule;
 }

@@ -29,7 +29,7 @@ struct Cible {
     Sorte sorte = Sorte::porte;
     int plan = 0; // 0 front, 1 back
     QRect boite;
-    QString niveau; // a door's level, lower case
+    QString niveau; // a door's level, lower case; what a bonus is
     int colonne = -1,
         ligne = -1; // arrival tile of a door or teleport (the hero's top-left), -1 for the start
     int planArrivee = 0;

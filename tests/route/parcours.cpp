@@ -1,6 +1,5 @@
 #include "route/parcours.h"
 
-#include "game/mouvementjoueur.h"
 #include "game/uarrondi.h"
 
 #include <algorithm>
@@ -81,7 +80,7 @@ Parcours::Parcours(const Niveau& niveau, const QList<Entree>& entrees) : n_(nive
 int Parcours::ajouter(const Etat& etat) {
     Etat e = etat;
     e.vx = 0;
-    const quint64 cle = (quint64(e.plan) << 60) | (quint64(quint32(std::floor(e.x / 6)) & 0xFFFFFFu) << 32) |
+    const quint64 cle = (quint64(e.plan) << 60) | (quint64(qint64(std::floor(e.x / 6)) & 0xFFFFFF) << 32) |
                         quint32(arrondir(e.y));
     if (const auto it = index_.constFind(cle); it != index_.constEnd())
         return *it;
@@ -176,7 +175,7 @@ void Parcours::suivre(int depuis, const Etat& debut, int motif, bool marche) {
             enLAir = true;
             continue;
         }
-        if (!enLAir && marche && tombe) {
+        if (!enLAir && marche && tombe && e.plateforme == debut.plateforme) {
             if (t >= kTicksSurTombe)
                 return; // it fell under him
             continue;

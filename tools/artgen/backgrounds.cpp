@@ -239,17 +239,44 @@ QImage village(int layer, Layer& L, const ZonePalette& z) {
         return L.image();
     }
     if (layer == 2) {
-        fillRidge(L, [&](double x) { return 230 + ridge(x, L.w(), 4, 70, 41); });
-        L.paint(farTones(z, 0.45));
-        // a windmill on the far hill
-        const double mx = 420, my = 236 + ridge(420, L.w(), 4, 70, 41) - 4;
-        L.triangle(mx, my - 34, 8, my + 4);
+        // Far blue hills with a windmill, then nearer green fields with hedgerows and farms along
+        // their crest: the same depth steps as the other zones' middle layers.
+        auto hills = [&](double x) { return 168 + ridge(x, L.w(), 4, 80, 41); };
+        fillRidge(L, hills);
+        L.paint(tones(mix(z.far, z.skyTop, 0.2), 0.3));
+        const double mx = 420, my = hills(420) + 8;
+        L.triangle(mx, my - 46, 10, my + 4);
+        L.rect(int(mx) - 5, int(my - 52), 11, 8);
         for (int k = 0; k < 4; ++k) {
             const double a = k * kPi / 2 + 0.4;
-            for (int s = 0; s < 22; ++s)
-                L.disc(mx + std::cos(a) * s, my - 34 + std::sin(a) * s, 1.6);
+            for (int t = 4; t < 30; ++t)
+                L.disc(mx + std::cos(a) * t, my - 48 + std::sin(a) * t, t > 10 ? 2.6 : 1.2);
         }
-        L.paint(farTones(z, 0.35));
+        L.paint(tones(mix(z.far, z.near, 0.35), 0.4));
+        auto crest = [&](double x) { return 236 + ridge(x, L.w(), 6, 44, 42); };
+        fillRidge(L, crest);
+        L.paint(tones(mix(z.top, z.far, 0.55), 0.35), 0.3, z.skyBottom, 300, 368, 0.3);
+        for (int i = 0; i < 40; ++i) { // hedgerow trees along the fields' crest
+            const double x = i * L.w() / 40.0 + r.range(-5, 5);
+            L.disc(x, crest(x) + r.range(-2, 3), r.range(5, 9));
+        }
+        L.paint(tones(mix(z.leaf, z.far, 0.45), 0.4));
+        const double farms[] = {90, 250, 540}; // farms among the trees: walls, then red roofs
+        for (const double fx : farms) {
+            L.rect(int(fx), int(crest(fx) - 6), 26, 15);
+            L.rect(int(fx + 30), int(crest(fx) - 2), 16, 11);
+        }
+        L.paint(tones(mix(hex(0xf0e4c8), z.far, 0.4), 0.4));
+        for (const double fx : farms) {
+            L.triangle(fx + 13, crest(fx) - 16, 16, crest(fx) - 6);
+            L.triangle(fx + 38, crest(fx) - 9, 11, crest(fx) - 2);
+        }
+        L.paint(tones(mix(z.accent, z.far, 0.4), 0.4));
+        for (int y = 0; y < L.h(); ++y) // furrows: darker stripes across the fields
+            for (int x = 0; x < L.w(); ++x)
+                if (y > crest(x) + 12 && (y + int(x * 0.15)) % 9 == 0 && bayer4(x, y) < 0.5 &&
+                    qAlpha(L.get(x, y)))
+                    L.set(x, y, mix(L.get(x, y), kOutline, 0.12));
         return L.image();
     }
     fillRidge(L, [&](double) { return 330.0; });

@@ -96,21 +96,30 @@ QImage flowers(int w, int h, int f, const ZonePalette& z) {
     return s.render();
 }
 
+// Fireflies big and bright enough to find in the dark: a hot core, a yellow glow and a faint halo,
+// each blinking on its own beat.
 QImage fireflies(int w, int h, int f, const ZonePalette&) {
     QImage img(w, h, QImage::Format_ARGB32);
     img.fill(kClear);
     Rng r(5);
-    for (int i = 0; i < 6; ++i) {
-        const double ax = r.range(10, w / 2.0 - 4), ay = r.range(6, h / 2.0 - 4), ph = r.range(0, 2 * kPi);
+    for (int i = 0; i < 7; ++i) {
+        const double ax = r.range(10, w / 2.0 - 5), ay = r.range(6, h / 2.0 - 5), ph = r.range(0, 2 * kPi);
         const double t = 2 * kPi * f / 6 + ph;
         const int x = int(w / 2.0 + ax * std::sin(t)), y = int(h / 2.0 + ay * std::sin(2 * t + ph));
-        const bool bright = (f + i) % 3 != 0;
-        const QRgb glow = bright ? hex(0xfff890) : hex(0xc8e070);
-        for (auto [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}})
-            if (img.valid(x + dx, y + dy))
-                img.setPixel(x + dx, y + dy, withAlpha(glow, 110));
-        if (img.valid(x, y))
-            img.setPixel(x, y, bright ? hex(0xffffe0) : glow);
+        const bool bright = (f + i) % 4 != 0;
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const double d = std::hypot(dx, dy);
+                if (!img.valid(x + dx, y + dy) || d > 3.2)
+                    continue;
+                QRgb c = withAlpha(hex(0xd8f060), bright ? 90 : 50);
+                if (d < 2.1)
+                    c = withAlpha(hex(0xfff070), bright ? 210 : 120);
+                if (d < 1.1)
+                    c = bright ? hex(0xffffe8) : hex(0xe8f080);
+                if (qAlpha(c) > qAlpha(img.pixel(x + dx, y + dy))) // the brighter glow wins
+                    img.setPixel(x + dx, y + dy, c);
+            }
     }
     return img;
 }
@@ -182,12 +191,15 @@ QImage totem(int w, int h, int, const ZonePalette& z) {
     return s.render();
 }
 
+// Strands hanging from a leafy clump: the clump is what meets the underside of the ledge or bough
+// the vines are placed under.
 QImage vines(int w, int h, int, const ZonePalette& z) {
     Sketch s(w, h);
     const int stem = s.material(tones(mix(z.leaf, kOutline, 0.25)));
     const int leaf = s.material(tones(z.leaf), Shade::Volume);
+    foliage(s, leaf, w / 2.0, 5, w / 2.0 - 1, 6, 6, 17);
     for (int v = 0; v < 3; ++v) {
-        const double x0 = 7 + v * 9, len = h - 4 - v * 14;
+        const double x0 = 7 + v * 9, len = h - 4 - v * 16;
         s.begin(stem);
         for (int y = 0; y < len; ++y)
             s.rect(int(x0 + 2 * std::sin(y * 0.15 + v)), y, 2, 1);
@@ -307,20 +319,27 @@ QImage wallTorch(int w, int h, int f, const ZonePalette& z) {
     return img;
 }
 
-QImage drip(int w, int h, int f, const ZonePalette&) {
+// A drop swells under a little stalactite, falls and splashes in a crown; bright enough to catch
+// the eye in the cave's dark.
+QImage drip(int w, int h, int f, const ZonePalette& z) {
     Sketch s(w, h);
-    const int water = s.material(Tones{hex(0x3a88c8), hex(0x78c0f0), hex(0xe0f6ff)}, Shade::Volume);
-    s.begin(water);
-    if (f < 4) {
-        const double y = 3 + f * f * 3.4;
-        s.ellipse(w / 2.0, y, 1.8, 2.6);
+    const int stone = s.material(tones(z.stone), Shade::Volume);
+    const int water = s.material(Tones{hex(0x2a88c8), hex(0x68d0f8), hex(0xe8fcff)}, Shade::Volume);
+    const double cx = w / 2.0;
+    s.begin(stone);
+    s.polygon({{cx - 5, 0}, {cx + 5, 0}, {cx + 1, 9}, {cx - 1, 9}});
+    s.begin(water, true);
+    if (f < 2) {
+        s.ellipse(cx, 9.5 + f, 1.6 + f * 0.7, 1.6 + f * 0.9);
+    } else if (f < 4) {
+        const double y = 12 + (f - 1) * (f - 1) * 8.0;
+        s.ellipse(cx, y, 2.4, 3.4);
     } else {
         const double k = f - 3;
-        s.dot(w / 2 - int(2 * k), h - 3 - int(k)), s.dot(w / 2 + int(2 * k), h - 3 - int(k));
-        s.ellipse(w / 2.0, h - 2.5, 3 + k, 1);
+        s.ellipse(cx, h - 2.5, 3 + 2 * k, 1.5);
+        s.disc(cx - 2 - 2 * k, h - 6 - 2 * k + k * k, 1.2);
+        s.disc(cx + 2 + 2 * k, h - 6 - 2 * k + k * k, 1.2);
     }
-    s.begin(water);
-    s.ellipse(w / 2.0, 1.5, 2.5, 1.5);
     return s.render();
 }
 

@@ -127,15 +127,18 @@ QImage smoke(int w, int h, int f, const ZonePalette&) {
     img.fill(kClear);
     for (int k = 0; k < 3; ++k) {
         const double t = std::fmod((f + k * 2) / 6.0, 1.0); // each puff rises and fades
-        const double cy = h - 6 - t * (h - 14), cx = w / 2.0 + 4 * std::sin(t * 5 + k), r = 3 + t * 6;
+        const double cy = h - 7 - t * (h - 18), cx = w / 2.0 + 4 * std::sin(t * 5 + k), r = 4 + t * 7;
         Sketch s(w, h);
-        s.begin(s.material(Tones{hex(0x8a8a96), hex(0xb8b8c4), hex(0xe8e8f0)}, Shade::Volume));
+        // Darker than the sky behind it and edged, or it is lost against a pale sky.
+        s.begin(s.material(Tones{hex(0x5e5e6c), hex(0x8e8e9c), hex(0xd4d4e0)}, Shade::Volume));
         s.disc(cx, cy, r);
+        s.disc(cx + r * 0.55, cy + r * 0.3, r * 0.6);
         QImage puff = s.render(false);
+        outlineImage(puff, hex(0x46465a));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 if (qAlpha(puff.pixel(x, y)))
-                    puff.setPixel(x, y, withAlpha(puff.pixel(x, y), int(220 * (1 - t))));
+                    puff.setPixel(x, y, withAlpha(puff.pixel(x, y), int(250 * (1 - 0.7 * t))));
         stamp(img, puff, 0, 0);
     }
     return img;

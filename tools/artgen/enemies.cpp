@@ -1,5 +1,6 @@
 // Enemies: drawn facing right with their eyes at the front; the "-left" sheets mirror each frame.
 
+#include "creatures.h"
 #include "draw.h"
 #include "palette.h"
 #include "sprites.h"
@@ -189,7 +190,7 @@ QImage bird(int w, int h, int f, int n, QRgb feather, QRgb beak, bool bald) {
 }
 
 // A walker on two legs. Styles share the skeleton; each dresses it differently.
-enum class Walker { Guard, Monkey, Yeti, Mummy, Knight, Skeleton };
+enum class Walker { Guard, Monkey, Mummy, Knight };
 
 QImage walker(int w, int h, int f, int n, Walker kind) {
     Sketch s(w, h);
@@ -201,17 +202,11 @@ QImage walker(int w, int h, int f, int n, Walker kind) {
     case Walker::Monkey:
         skin = hex(0xd8a878), cloth = legs = head = hex(0x8a5a34);
         break;
-    case Walker::Yeti:
-        skin = hex(0x8ab0d8), cloth = legs = head = hex(0xe8f0fa);
-        break;
     case Walker::Mummy:
         skin = cloth = legs = head = hex(0xd8d0b0);
         break;
     case Walker::Knight:
         skin = cloth = legs = head = hex(0x8a94a8);
-        break;
-    case Walker::Skeleton:
-        skin = cloth = legs = head = hex(0xe8e4d4);
         break;
     }
     const int mSkin = s.material(tones(skin), Shade::Volume),
@@ -219,22 +214,21 @@ QImage walker(int w, int h, int f, int n, Walker kind) {
     const int mLegs = s.material(tones(legs)), mHead = s.material(tones(head), Shade::Volume);
     const int mFar = s.material(tones(mix(legs, kOutline, 0.3)));
     const double ph = cyc(f, n), sw = std::sin(ph);
-    const double big = kind == Walker::Yeti ? 1.35 : 1.0, thin = kind == Walker::Skeleton ? 0.55 : 1.0;
-    const double cx = w / 2.0 - 1, hip = h - 1 - 15 * big, bob = -std::abs(std::cos(ph)) * 1.0;
-    const double neck = hip - 14 * big + bob, headR = (kind == Walker::Monkey ? 6.5 : 6.0) * big;
+    const double cx = w / 2.0 - 1, hip = h - 1 - 15, bob = -std::abs(std::cos(ph)) * 1.0;
+    const double neck = hip - 14 + bob, headR = kind == Walker::Monkey ? 6.5 : 6.0;
     auto legAt = [&](double phase, int mat, bool near) {
         const double a = 0.45 * std::sin(ph + phase);
         s.begin(mat, near);
-        s.capsule(cx, hip + bob, cx + std::sin(a) * 8 * big, h - 4.0, 2.4 * big * thin);
+        s.capsule(cx, hip + bob, cx + std::sin(a) * 8, h - 4.0, 2.4);
         s.begin(mat, near);
-        s.rect(int(cx + std::sin(a) * 8 * big) - 2, h - 4, int(6 * big), 3);
+        s.rect(int(cx + std::sin(a) * 8) - 2, h - 4, 6, 3);
     };
     auto armAt = [&](double swing, int mat, bool near) {
         s.begin(mat, near);
         if (kind == Walker::Mummy)
             s.capsule(cx + 1, neck + 4, cx + 13, neck + 5 + swing, 2.0);
         else
-            s.capsule(cx, neck + 3, cx + swing * 5, neck + 14 * big, 2.1 * big * thin);
+            s.capsule(cx, neck + 3, cx + swing * 5, neck + 14, 2.1);
     };
     if (kind == Walker::Monkey) { // a curling tail
         s.begin(mLegs);
@@ -244,15 +238,8 @@ QImage walker(int w, int h, int f, int n, Walker kind) {
     armAt(-sw, mFar, false);
     legAt(kPi, mFar, false);
     s.begin(mCloth, true);
-    if (kind == Walker::Skeleton) {
-        s.capsule(cx, neck + 2, cx, hip + bob, 1.2);
-        for (int k = 0; k < 3; ++k)
-            s.capsule(cx - 4, neck + 5 + k * 3, cx + 4, neck + 5 + k * 3, 0.9);
-    } else
-        s.polygon({{cx - 5.5 * big, neck + 1},
-                   {cx + 5.5 * big, neck + 1},
-                   {cx + 6.5 * big, hip + bob + 2},
-                   {cx - 6.5 * big, hip + bob + 2}});
+    s.polygon(
+        {{cx - 5.5, neck + 1}, {cx + 5.5, neck + 1}, {cx + 6.5, hip + bob + 2}, {cx - 6.5, hip + bob + 2}});
     legAt(0, mLegs, true);
     s.begin(mHead, true);
     s.disc(cx + 1, neck - headR + 1, headR);
@@ -262,7 +249,7 @@ QImage walker(int w, int h, int f, int n, Walker kind) {
                    {cx + 1, neck - 2 * headR - 3},
                    {cx + headR + 2, neck - headR - 1}});
     }
-    if (kind == Walker::Monkey || kind == Walker::Yeti) { // a lighter face
+    if (kind == Walker::Monkey) { // a lighter face
         s.begin(mSkin);
         s.ellipse(cx + 3.5, neck - headR + 2, headR * 0.55, headR * 0.6);
     }
@@ -280,17 +267,16 @@ QImage walker(int w, int h, int f, int n, Walker kind) {
                    {cx - 5, neck + 16},
                    {cx - 9, neck + 12}});
     }
-    armAt(sw, kind == Walker::Skeleton || kind == Walker::Mummy ? mCloth : mSkin, true);
+    armAt(sw, kind == Walker::Mummy ? mCloth : mSkin, true);
     if (kind == Walker::Knight) { // sword held forward
         s.begin(s.material(tones(hex(0xd8e0f0))), true);
         s.capsule(cx + sw * 5 + 1, neck + 13, cx + sw * 5 + 14, neck + 4, 1.1);
     }
     QImage img = s.render();
     const int ex = int(cx + 3), ey = int(neck - headR + 2);
-    if (kind == Walker::Skeleton || kind == Walker::Knight) {
+    if (kind == Walker::Knight) {
         for (int k = 0; k < 2; ++k)
-            img.setPixel(ex + k * 3, ey, kind == Walker::Knight ? hex(0xff5040) : kOutline),
-                img.setPixel(ex + k * 3, ey + 1, kOutline);
+            img.setPixel(ex + k * 3, ey, hex(0xff5040)), img.setPixel(ex + k * 3, ey + 1, kOutline);
     } else {
         img.setPixel(ex, ey, hex(0xffffff)), img.setPixel(ex + 1, ey, kOutline),
             img.setPixel(ex + 1, ey + 1, kOutline);
@@ -334,54 +320,6 @@ QImage frog(int w, int h, int f, int n) {
     return img;
 }
 
-QImage snake(int w, int h, int f, int n) {
-    Sketch s(w, h);
-    const int scale = s.material(tones(hex(0x7ab030)), Shade::Rim);
-    const double ph = cyc(f, n);
-    for (int i = 0; i < 34; ++i) {
-        const double x = 5 + i, y = h - 6 - 3 * std::sin(i * 0.35 - ph) * (i / 34.0);
-        s.begin(scale);
-        s.disc(x, y, 2.2 + i * 0.05);
-    }
-    const double hy = h - 6 - 3 * std::sin(33 * 0.35 - ph);
-    s.begin(scale, true);
-    s.ellipse(w - 8.0, hy - 3, 6, 4.5);
-    QImage img = s.render();
-    for (int i = 6; i < 34; i += 4)
-        img.setPixel(5 + i, int(h - 6 - 3 * std::sin(i * 0.35 - ph) * (i / 34.0)), hex(0xe8d040));
-    img.setPixel(w - 6, int(hy - 5), hex(0xffe040)), img.setPixel(w - 5, int(hy - 5), kOutline);
-    if (f % 2 == 0) { // the tongue flicks
-        img.setPixel(w - 2, int(hy - 1), hex(0xe03040));
-        img.setPixel(w - 1, int(hy - 2), hex(0xe03040));
-    }
-    return img;
-}
-
-QImage bat(int w, int h, int f, int n) {
-    Sketch s(w, h);
-    const int fur = s.material(tones(hex(0x5a4a78)), Shade::Volume);
-    const int wing = s.material(tones(hex(0x3e3258)));
-    const double flap = std::cos(cyc(f, n)), cx = w / 2.0, cy = h / 2.0 + flap;
-    for (int side : {-1, 1}) {
-        s.begin(wing, side > 0);
-        const double tipY = cy - flap * 10;
-        s.polygon({{cx, cy - 3},
-                   {cx + side * 17, tipY - 2},
-                   {cx + side * 14, tipY + 4},
-                   {cx + side * 9, cy + 2},
-                   {cx + side * 5, cy + 4},
-                   {cx, cy + 4}});
-    }
-    s.begin(fur, true);
-    s.ellipse(cx, cy + 1, 6, 7);
-    s.polygon({{cx - 4, cy - 4}, {cx - 3, cy - 10}, {cx, cy - 5}});
-    s.polygon({{cx + 1, cy - 5}, {cx + 4, cy - 10}, {cx + 5, cy - 4}});
-    QImage img = s.render();
-    img.setPixel(int(cx), int(cy - 1), hex(0xffd040)), img.setPixel(int(cx) + 3, int(cy - 1), hex(0xffd040));
-    img.setPixel(int(cx) + 1, int(cy + 3), hex(0xffffff)); // fang
-    return img;
-}
-
 QImage spider(int w, int h, int f, int n) {
     Sketch s(w, h);
     const int body = s.material(tones(hex(0x4a3a5a)), Shade::Volume);
@@ -405,24 +343,6 @@ QImage spider(int w, int h, int f, int n) {
         img.setPixel(int(cx + 5 + k * 1.5), int(cy - 2 + (k % 2)), hex(0xff4050));
     img.setPixel(int(cx) - 7, int(cy - 5), hex(0xe04060)),
         img.setPixel(int(cx) - 6, int(cy - 5), hex(0xe04060));
-    return img;
-}
-
-QImage slime(int w, int h, int f, int n) {
-    Sketch s(w, h);
-    const int goo = s.material(tones(hex(0x60d0a0)), Shade::Volume);
-    const double sq = std::sin(cyc(f, n));
-    s.begin(goo);
-    s.ellipse(w / 2.0, h - 1 - (7 + sq * 2), 11 - sq * 2, 7 + sq * 2);
-    s.begin(-1);
-    s.rect(0, h - 1, w, 1);
-    QImage img = s.render();
-    const int ey = int(h - 1 - (7 + sq * 2) * 1.4);
-    img.setPixel(w / 2 + 3, ey, hex(0xffffff)), img.setPixel(w / 2 + 4, ey, kOutline),
-        img.setPixel(w / 2 + 4, ey + 1, kOutline);
-    img.setPixel(w / 2 + 7, ey, hex(0xffffff)), img.setPixel(w / 2 + 8, ey, kOutline),
-        img.setPixel(w / 2 + 8, ey + 1, kOutline);
-    img.setPixel(w / 2 - 5, ey - 1, hex(0xe0fff0)), img.setPixel(w / 2 - 4, ey - 2, hex(0xe0fff0));
     return img;
 }
 
@@ -492,23 +412,23 @@ const std::map<QString, Frame>& enemyTable() {
         {"foret-bee", bee},
         {"foret-boar", beast({hex(0x7a5238), hex(0xa8805a), true, false, false})},
         {"village-rat", rat},
-        {"village-crow", bird_(hex(0x3a3a4a), hex(0xe8b030), false)},
+        {"village-crow", creature::crow},
         {"village-guard", walk(Walker::Guard)},
         {"jungle-frog", frog},
-        {"jungle-snake", snake},
+        {"jungle-snake", creature::snake},
         {"jungle-monkey", walk(Walker::Monkey)},
-        {"grotte-bat", bat},
+        {"grotte-bat", creature::bat},
         {"grotte-spider", spider},
-        {"grotte-slime", slime},
+        {"grotte-slime", creature::slime},
         {"montagne-goat", beast({hex(0xe0dcd0), hex(0xb8b0a0), false, true, true})},
         {"montagne-eagle", bird_(hex(0x7a5030), hex(0xf0c030), false)},
-        {"montagne-yeti", walk(Walker::Yeti)},
+        {"montagne-yeti", creature::yeti},
         {"desert-scorpion", scorpion},
         {"desert-vulture", bird_(hex(0x5a4038), hex(0xd8b890), true)},
         {"desert-mummy", walk(Walker::Mummy)},
         {"chateau-knight", walk(Walker::Knight)},
         {"chateau-ghost", ghost},
-        {"chateau-skeleton", walk(Walker::Skeleton)},
+        {"chateau-skeleton", creature::skeleton},
     };
     return t;
 }

@@ -77,10 +77,12 @@ Pose jumpUp(int f, int n) {
     p.shinF = -0.1;
     p.thighB = 0.2;
     p.shinB = -0.9;
-    p.armF = 2.5 + 0.08 * std::sin(ph);
-    p.foreF = 2.9;
-    p.armB = -0.7;
-    p.foreB = -0.3;
+    // The far arm reaches up behind the head and the near one swings back, so nothing crosses the
+    // face and the head keeps looking where the hero goes.
+    p.armF = -0.9 + 0.08 * std::sin(ph);
+    p.foreF = -0.4;
+    p.armB = 2.5;
+    p.foreB = 2.9;
     p.scarfLift = -0.8;
     p.scarfWave = 1.0;
     p.scarfPhase = ph;
@@ -97,8 +99,9 @@ Pose jumpDown(int f, int n) {
     p.thighB = -0.2;
     p.shinB = -0.55;
     p.footB = -0.4;
-    p.armF = 2.2 + 0.1 * std::sin(ph);
-    p.foreF = 2.6;
+    // Arms spread for the landing: the near one forward below the chin, the far one up behind.
+    p.armF = 1.25 + 0.1 * std::sin(ph);
+    p.foreF = 1.7;
     p.armB = 2.5 - 0.1 * std::sin(ph);
     p.foreB = 2.9;
     p.scarfLift = 3.2;
@@ -201,6 +204,8 @@ Pose attack2(int f, int) {
 Pose attackAir(int f, int) {
     Pose p = jumpUp(0, 1);
     p.sword = true;
+    p.armB = -0.7;
+    p.foreB = -0.3;
     p.thighF = 1.0;
     p.shinF = -0.6;
     p.thighB = 0.6;

@@ -103,13 +103,14 @@ QImage joypadIcon(int w) {
     return s.render();
 }
 
-// Transparent in the middle, black towards the edges: the hero's light at night.
+// Transparent in the middle, black towards the edges: the hero's light at night. The clear core
+// reaches half way to the edge and the dark comes late, so a jump's landing shows before the leap.
 QImage spotlight(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const double d = std::hypot((x + 0.5 - w / 2.0) / (w / 2.0), (y + 0.5 - h / 2.0) / (h / 2.0));
-            const double t = std::clamp((d - 0.35) / 0.6, 0.0, 1.0);
+            const double t = std::clamp((d - 0.5) / 0.48, 0.0, 1.0);
             img.setPixel(x, y, qRgba(0, 0, 8, int(255 * t * t * (3 - 2 * t))));
         }
     return img;

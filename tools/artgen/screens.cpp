@@ -7,6 +7,7 @@
 #include "sprites.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -257,6 +258,42 @@ QImage backButton(int w, int h) {
     return doubled(s.render(), w, h);
 }
 
+// The caves' island: a craggy hill with a dark mouth at its foot, moss on the rock and crystals
+// glowing beside the mouth.
+void grotteIsland(Sketch& s, double cx, double ground, int hw, int hh, const ZonePalette& z) {
+    const int rock = s.material(tones(z.stone), Shade::Volume), moss = s.material(tones(z.leaf));
+    const int crystal = s.material(tones(z.accent), Shade::Volume), violet = s.material(tones(z.accent2));
+    s.begin(rock, true);
+    s.polygon({{cx - hw * 0.4, ground + 1},
+               {cx - hw * 0.33, ground - hh * 0.16},
+               {cx - hw * 0.22, ground - hh * 0.3},
+               {cx - hw * 0.12, ground - hh * 0.26},
+               {cx - hw * 0.02, ground - hh * 0.46},
+               {cx + hw * 0.1, ground - hh * 0.38},
+               {cx + hw * 0.2, ground - hh * 0.42},
+               {cx + hw * 0.3, ground - hh * 0.22},
+               {cx + hw * 0.4, ground + 1}});
+    s.begin(moss);
+    s.ellipse(cx - hw * 0.2, ground - hh * 0.28, hw * 0.07, hh * 0.03);
+    s.ellipse(cx + hw * 0.16, ground - hh * 0.39, hw * 0.06, hh * 0.03);
+    s.ellipse(cx - hw * 0.36, ground, hw * 0.08, hh * 0.035);
+    s.ellipse(cx + hw * 0.38, ground + 1, hw * 0.07, hh * 0.03);
+    s.begin(s.material(Tones{hex(0x0a0a14), hex(0x120f20), hex(0x1c1830)}, Shade::Flat), true);
+    std::vector<QPointF> mouth = {{cx - hw * 0.12, ground + 1}};
+    for (double a = 0; a <= kPi + 1e-9; a += kPi / 12)
+        mouth.push_back({cx + 2 - std::cos(a) * hw * 0.12, ground + 1 - std::sin(a) * hh * 0.22});
+    s.polygon(mouth);
+    for (const auto& [x, tall, mat] : {std::tuple{-0.28, 0.2, crystal}, std::tuple{-0.2, 0.13, violet},
+                                       std::tuple{0.21, 0.17, crystal}, std::tuple{0.29, 0.11, violet}}) {
+        s.begin(mat, true);
+        s.polygon({{cx + hw * (x - 0.05), ground + 1},
+                   {cx + hw * (x - 0.03), ground - hh * tall * 0.7},
+                   {cx + hw * x, ground - hh * tall},
+                   {cx + hw * (x + 0.03), ground - hh * tall * 0.7},
+                   {cx + hw * (x + 0.05), ground + 1}});
+    }
+}
+
 // A floating island of the zone, with the zone's landmarks on it.
 QImage vignette(const QString& zone, int w, int h) {
     const int hw = halfOf(w), hh = halfOf(h);
@@ -302,12 +339,7 @@ QImage vignette(const QString& zone, int w, int h) {
         }
         tree(cx - 38 * u, ground, 20 * u), tree(cx + 38 * u, ground, 24 * u);
     } else if (zone == "grotte") {
-        s.begin(stone, true);
-        s.ellipse(cx, ground - 4, hw * 0.36, hh * 0.34);
-        s.begin(s.material(Tones{hex(0x0a0a14), hex(0x16142a), hex(0x22203a)}, Shade::Flat));
-        s.ellipse(cx + 4, ground - 2, hw * 0.13, hh * 0.17);
-        s.begin(accent);
-        s.polygon({{cx - hw * 0.28, ground}, {cx - hw * 0.25, ground - hh * 0.16}, {cx - hw * 0.21, ground}});
+        grotteIsland(s, cx, ground, hw, hh, z);
     } else if (zone == "montagne") {
         const int snow = s.material(tones(hex(0xf4f8ff)), Shade::Volume);
         s.begin(stone, true);
@@ -501,7 +533,7 @@ QImage logo(int w, int h) {
 }
 
 QImage howtoGround(int w, int h) {
-    Picture sheet{"foret-tiles", 256, 128, 1, 1, "tiles", "foret"};
+    Picture sheet{"foret-tiles", 256, 160, 1, 1, "tiles", "foret"};
     const QImage tiles = drawTiles(sheet);
     auto tile = [&](int n) { return tiles.copy((n - 1) % 8 * 32, (n - 1) / 8 * 32, 32, 32); };
     QImage img(w, h, QImage::Format_ARGB32);

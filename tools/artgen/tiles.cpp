@@ -1,4 +1,4 @@
-// Tile sheets: 8 x 4 tiles of 32 pixels, numbered from 1 row by row, with the same meaning in every
+// Tile sheets: 8 x 5 tiles of 32 pixels, numbered from 1 row by row, with the same meaning in every
 // zone. Ground pieces are drawn from one world-continuous description (surface line, edges,
 // underside) evaluated per pixel, so that any arrangement joins without a seam.
 
@@ -6,6 +6,7 @@
 #include "palette.h"
 #include "tileparts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -15,7 +16,7 @@ constexpr int kTile = 32;
 constexpr double kNone = -1e9;
 
 enum class Top { Grass, Snow, Sand, Rock, Slab, Planks };
-enum class Body { Earth, Rock, Strata, Brick };
+enum class Body { Earth, Rock, Strata, Brick, Stone };
 
 struct Style {
     Top top;
@@ -123,6 +124,8 @@ QRgb bodyColour(const Style& st, int x, int y, int wx, int wy) {
             return st.bodyT.light;
         return dither(st.bodyT, 0.3 + 0.45 * n, x, y);
     }
+    case Body::Stone: // plain dressed stone: the falling stones' own cracks are drawn over it
+        return dither(st.bodyT, 0.35 + 0.35 * n, x, y);
     case Body::Brick: {
         const int row = wy / 8, off = (row % 2) * 8;
         const int bx = wrap(wx + off) % 16, by = wy % 8;
@@ -244,16 +247,58 @@ void paintGround(QImage& img, const Style& st) {
     paintShape(img, 15, {flat, true, true, [](double x) { return taper(taper(20, x - 1), 31 - x); }}, st);
 }
 
+// A crack from the surface down to the underside, wandering a pixel at a time; `x0` is where it
+// starts in the tile. Dark in the gap, lit on its right lip (light comes from the left).
+void paintCrack(QImage& img, int n, const Shape& sh, const Style& st, int x0, uint32_t seed) {
+    const int ox = (n - 1) % 8 * kTile, oy = (n - 1) / 8 * kTile;
+    int x = x0;
+    for (int y = 0; y < kTile; ++y) {
+        if (y > 1 && hash01(y, n, seed) > 0.55)
+            x += hash01(y, n, seed + 1) > 0.5 ? 1 : -1;
+        x = std::clamp(x, 3, kTile - 4);
+        const double d = y + 0.5 - sh.surface(x + 0.5);
+        if (d < 0 || !solid(sh, st, x, y + 1))
+            continue;
+        img.setPixel(ox + x, oy + y, kOutline);
+        if (solid(sh, st, x + 1, y) && d >= 1)
+            img.setPixel(ox + x + 1, oy + y, st.stoneT.light);
+    }
+}
+
+// Falling stones (33 left, 34 middle, 35 right, 36 alone): the floating platform's outline in loose
+// stone, split by cracks and chipped at the lip, so a player knows them before stepping on one.
+void paintFallingStones(QImage& img, const Style& ground) {
+    Style st = ground;
+    st.body = Body::Stone;
+    st.bodyT = st.stoneT;
+    st.band = std::min(st.band, 4);
+    auto flat = [](double) { return 0.0; };
+    auto dip = [](double x) { return 17 + 1.5 * std::sin(2 * 3.14159265 * x / kTile); };
+    const Shape shapes[] = {
+        {flat, true, false, [&](double x) { return taper(dip(x), x - 1); }},
+        {flat, false, false, dip},
+        {flat, false, true, [&](double x) { return taper(dip(x), 31 - x); }},
+        {flat, true, true, [](double x) { return taper(taper(20, x - 1), 31 - x); }},
+    };
+    const int cracks[][2] = {{13, 26}, {9, 22}, {6, 19}, {11, 21}};
+    for (int i = 0; i < 4; ++i) {
+        paintShape(img, 33 + i, shapes[i], st);
+        for (const int x : cracks[i])
+            paintCrack(img, 33 + i, shapes[i], st, x, st.seed + 41);
+    }
+}
+
 } // namespace
 
 QImage drawTiles(const Picture& p) {
-    if (p.width != 8 * kTile || p.height != 4 * kTile)
+    if (p.width != 8 * kTile || p.height != 5 * kTile)
         return {};
     const bool back = p.name.endsWith("-tiles-back");
     const Style st = styleFor(p.zone);
     QImage img(p.width, p.height, QImage::Format_ARGB32);
     img.fill(kClear);
     paintGround(img, st);
+    paintFallingStones(img, st);
     TileKit kit{p.zone, st.topT, st.bodyT, st.stoneT, st.woodT, st.seed};
     paintBlocks(img, kit);
     paintTileDecorations(img, kit);

@@ -137,7 +137,8 @@ QJsonObject LevelBuilder::specialEntry(const LegendEntry& e) const {
 }
 
 // "platform [tiles] style=flat|down|up|fall|turn move=TEXT height=PX"; a run of the letter gives its
-// width. Without tiles the floating platform tiles are used: 6, 7..., 8, or 15 alone.
+// width. Without tiles the floating platform tiles are used: 6, 7..., 8, or 15 alone; a falling one
+// takes the cracked stones 33, 34..., 35, or 36 alone, so that it never looks like a safe one.
 QJsonObject LevelBuilder::platformEntry(const LegendEntry& e, int runLength) const {
     static const QStringList styles = {QStringLiteral("flat"), QStringLiteral("down"), QStringLiteral("up"),
                                        QStringLiteral("fall"), QStringLiteral("turn")};
@@ -147,11 +148,13 @@ QJsonObject LevelBuilder::platformEntry(const LegendEntry& e, int runLength) con
     QStringList tiles;
     if (!e.words.isEmpty()) {
         tiles = e.words.first().split(QLatin1Char(':'));
-    } else if (runLength == 1) {
-        tiles << QStringLiteral("15");
     } else {
+        const int first = style == 3 ? 33 : 6, alone = style == 3 ? 36 : 15;
         for (int i = 0; i < runLength; ++i)
-            tiles << QString::number(i == 0 ? 6 : i == runLength - 1 ? 8 : 7);
+            tiles << QString::number(runLength == 1       ? alone
+                                     : i == 0             ? first
+                                     : i == runLength - 1 ? first + 2
+                                                          : first + 1);
     }
     QString move = e.option(QStringLiteral("move"), QStringLiteral("none"));
     if (style != 4)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 namespace soundgen {
@@ -139,6 +140,35 @@ void fadeOut(Audio& a, double seconds) {
     for (auto& c : a.channels)
         for (size_t i = 0; i < n; ++i)
             c[c.size() - 1 - i] *= static_cast<float>(i) / n;
+}
+
+void joinAtSilence(Audio& a, double searchSeconds, double fadeSeconds) {
+    const size_t n = a.frames();
+    if (n < 4)
+        return;
+    const size_t search = std::clamp<size_t>(static_cast<size_t>(searchSeconds * a.rate), 1, n);
+    // Loudness of the step into each frame, over every channel: a quiet step is a zero crossing
+    // of every channel at once, or as near to one as the music offers.
+    size_t best = 0;
+    double quietest = 1e9;
+    for (size_t k = 0; k < search; ++k) {
+        double level = 0;
+        for (const auto& c : a.channels)
+            level += std::abs(c[k]) + std::abs(c[(k + n - 1) % n]);
+        if (level < quietest) {
+            quietest = level;
+            best = k;
+        }
+    }
+    for (auto& c : a.channels)
+        std::rotate(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(best), c.end());
+    const auto m = std::clamp<size_t>(static_cast<size_t>(fadeSeconds * a.rate), 1, n / 2);
+    for (auto& c : a.channels)
+        for (size_t i = 0; i < m; ++i) {
+            const auto g = static_cast<float>(i) / static_cast<float>(m);
+            c[i] *= g;
+            c[n - 1 - i] *= g;
+        }
 }
 
 } // namespace soundgen

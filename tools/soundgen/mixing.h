@@ -40,5 +40,9 @@ void normalisePeak(Audio& a, double db);
 void normaliseRms(Audio& a, double db, double ceilingDb);
 // Fades the last `seconds` to silence (for sounds that play once).
 void fadeOut(Audio& a, double seconds);
+// For a loop: turns the circle so that it starts at its quietest moment within the first
+// `searchSeconds`, then eases the first and last `fadeSeconds` to zero, so that a player that
+// starts the file from silence, or joins its end to its start, meets no step.
+void joinAtSilence(Audio& a, double searchSeconds, double fadeSeconds);
 
 } // namespace soundgen

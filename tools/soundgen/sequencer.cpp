@@ -79,7 +79,9 @@ void master(Audio& a, const Score& score) {
         lowPass(c, score.lowpass, a.rate, a.loops);
     }
     normaliseRms(a, musicRmsDb, musicCeilingDb);
-    if (!a.loops)
+    if (a.loops)
+        joinAtSilence(a, 0.02, 0.0015);
+    else
         fadeOut(a, 0.05);
 }
 
