@@ -26,6 +26,14 @@ TJeuHorsEcran::~TJeuHorsEcran() {
     qputenv("HOME", ancienHome_);
 }
 
+void TJeuHorsEcran::preparerProcessus(const QString& dossierRuntime) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("ZORVEK_AUDIO", "off");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dossierRuntime));
+}
+
 void TJeuHorsEcran::avancer(qint64 ms) {
     ui::Scheduler::instance().advance(ms);
 }

@@ -19,6 +19,11 @@ public:
     TJeuHorsEcran(const TJeuHorsEcran&) = delete;
     TJeuHorsEcran& operator=(const TJeuHorsEcran&) = delete;
 
+    // For a tool's main, before the application object: the offscreen platform unless one is named,
+    // no sound, and dossierRuntime as the runtime folder Qt asks for unless one is set, so that
+    // standard error holds only the tool's own lines.
+    static void preparerProcessus(const QString& dossierRuntime);
+
     QString dossier() const { return dossier_.path(); }
     // Moves virtual time on by ms, firing every timer and animation frame due on the way.
     static void avancer(qint64 ms);

@@ -3,6 +3,7 @@
 // goes, and prints one summary line. Exit status: 0 when every expectation held, 1 when one failed
 // (each failure names its line and tick), 2 when the script cannot be read or its level entered.
 // --shots writes a picture per second of play into DIR; --trace prints the hero every N ticks.
+#include "game/jeuhorsecran.h"
 #include "partie.h"
 #include "script.h"
 
@@ -69,13 +70,8 @@ int executer(const Arguments& a) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ZORVEK_AUDIO", "off");
-    // Qt asks for a runtime folder; one of our own keeps standard error for our lines.
-    QTemporaryDir dossier;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dossier.path()));
+    const QTemporaryDir dossier;
+    TJeuHorsEcran::preparerProcessus(dossier.path());
     QApplication app(argc, argv);
     const std::optional<Arguments> a = lireArguments(app.arguments());
     if (!a) {
