@@ -118,8 +118,13 @@ public:
         }
     }
 
+    // A picture that cannot be written is said once; the play goes on.
     void photographier(const QString& nom) {
-        f_.renderToImage(f_.clientSize()).save(o_.dossierPhotos + u'/' + nom + QStringLiteral(".png"));
+        const QString chemin = o_.dossierPhotos + u'/' + nom + QStringLiteral(".png");
+        if (!f_.renderToImage(f_.clientSize()).save(chemin) && !photoRatee_) {
+            photoRatee_ = true;
+            std::fprintf(stderr, "playthrough: cannot write %s\n", qPrintable(chemin));
+        }
     }
 
     QString resume(const QString& niveau) const {
@@ -185,6 +190,7 @@ private:
     TfMain& f_;
     const Options& o_;
     qint64 tick_ = 0;
+    bool photoRatee_ = false;
     QString fin_ = QStringLiteral("running");
 };
 
