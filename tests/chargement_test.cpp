@@ -92,8 +92,7 @@ TEST_F(Chargement, SettingsBitmapsAndParallaxLayersComeFromTheText) {
     EXPECT_TRUE(f.listeScrollings[2]->foreGround());
 }
 
-// "none" hides the weather layer, rain or snow in any case show it over the play area, anything else
-// leaves it as it was.
+// Rain or snow in any case show the weather layer over the play area; "none" and an unknown word hide it.
 TEST_F(Chargement, WeatherShowsHidesOrLeavesTheLayer) {
     const struct {
         const char* meteo;
@@ -101,7 +100,7 @@ TEST_F(Chargement, WeatherShowsHidesOrLeavesTheLayer) {
     } cas[] = {{"none", true, false},
                {"Pluie", false, true},
                {"NEIGE", false, true},
-               {"brume", true, true},
+               {"brume", true, false},
                {"brume", false, false}};
     for (const auto& c : cas) {
         SCOPED_TRACE(c.meteo);

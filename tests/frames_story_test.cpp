@@ -73,7 +73,7 @@ TEST_F(JeuTest, StoryConsolesStayUprightWhileTheRingTurns) {
     for (const ui::Image* console : h->consoles)
         EXPECT_DOUBLE_EQ(console->rotationAngle(), -h->Layout1->rotationAngle());
     // The thief lands just above the ring's point, in the middle of the window as it is now.
-    EXPECT_NEAR(h->Layout1->y(), 540, 1);
+    EXPECT_NEAR(h->Layout1->mapToScene(QPointF(0, 0)).y(), 540, 1);
     avancer(12500);
     EXPECT_DOUBLE_EQ(h->imgVoleur->y(), h->Layout1->y() - 20);
 }

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 namespace {
 
 THighScore ligne(const QString& nom, int score, int difficulte = 1) {
@@ -43,6 +45,13 @@ TEST(HighScores, NamesAreCutToTheColumnWidth) {
     THighScoreTable table(dir.filePath("h.gdb"));
     ASSERT_TRUE(table.ajouter(ligne(QString(40, u'x'), 1)));
     EXPECT_EQ(table.lignes()[0].nom.size(), THighScoreTable::NomMax);
+    // A character of two code units across the cut goes whole, never by half.
+    const QString longue = QString(31, u'x') + QString::fromUtf8("\xF0\x9F\x98\x80");
+    ASSERT_TRUE(table.ajouter(ligne(longue, 2)));
+    EXPECT_EQ(table.lignes()[1].nom, QString(31, u'x'));
+    THighScoreTable relue(table.fichier());
+    ASSERT_EQ(relue.charger(), THighScoreTable::Chargement::Charge);
+    EXPECT_EQ(relue.lignes()[1].nom, QString(31, u'x'));
 }
 
 TEST(HighScores, UnreadableFileIsKeptAsideAndNeverOverwritten) {
@@ -62,6 +71,56 @@ TEST(HighScores, UnreadableFileIsKeptAsideAndNeverOverwritten) {
         ASSERT_TRUE(table.ajouter(ligne("Ana", 5)));
         EXPECT_EQ(lire(chemin + ".unreadable"), contenu);
     }
+}
+
+TEST(HighScores, EveryUnreadableFileIsKeptNumbered) {
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath("highscores.gdb");
+    const QByteArray mauvais[] = {"first", "second", "third"};
+    for (const QByteArray& contenu : mauvais) {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+        f.close();
+        THighScoreTable table(chemin);
+        EXPECT_EQ(table.charger(), THighScoreTable::Chargement::Illisible);
+    }
+    EXPECT_EQ(lire(chemin + ".unreadable"), "first");
+    EXPECT_EQ(lire(chemin + ".unreadable.2"), "second");
+    EXPECT_EQ(lire(chemin + ".unreadable.3"), "third");
+}
+
+TEST(HighScores, NamesComeBackAsTheyWereWritten) {
+    const QString noms[] = {"%1", "%2%3 and %4", "A\rB", "\r", "%L1 %%"};
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath("h.gdb");
+    THighScoreTable table(chemin);
+    for (const QString& nom : noms)
+        ASSERT_TRUE(table.ajouter(ligne(nom, 77, 2)));
+    THighScoreTable relue(chemin);
+    ASSERT_EQ(relue.charger(), THighScoreTable::Chargement::Charge);
+    ASSERT_EQ(relue.count(), int(std::size(noms)));
+    for (int i = 0; i < relue.count(); ++i) {
+        const THighScore& l = relue.lignes()[i];
+        EXPECT_EQ(l.nom, noms[i]);
+        EXPECT_EQ(l.score, 77) << noms[i].toStdString();
+        EXPECT_EQ(l.date, QDate(2024, 3, 5)) << noms[i].toStdString();
+        EXPECT_EQ(l.difficulte, 2) << noms[i].toStdString();
+    }
+}
+
+TEST(HighScores, CrlfLineEndsAndAByteOrderMarkAreRead) {
+    QList<THighScore> lues;
+    QString erreur;
+    ASSERT_TRUE(THighScoreTable::decoder("\xEF\xBB\xBFZORVEK-HIGHSCORES 1\r\nAna\t120\t2024-03-05\t1\r\n"
+                                         "B\rob\t9\t2024-03-06\t0\r\n",
+                                         lues, &erreur))
+        << erreur.toStdString();
+    ASSERT_EQ(lues.size(), 2);
+    EXPECT_EQ(lues[0].nom, "Ana");
+    EXPECT_EQ(lues[0].difficulte, 1);
+    EXPECT_EQ(lues[1].nom, "B\rob");
+    EXPECT_EQ(lues[1].date, QDate(2024, 3, 6));
 }
 
 TEST(HighScores, ByScoreHighestFirstStableOnTies) {

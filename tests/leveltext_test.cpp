@@ -111,6 +111,31 @@ TEST(LevelText, RefusesEveryInvalidVariantNamingTheKey) {
     }
 }
 
+// Read leniently, and reported with the level and the key: hit-box fields that are not integers count 0,
+// an unknown weather shows none.
+TEST(LevelText, LenientValuesAreReportedNamingLevelAndKey) {
+    QJsonObject o = QJsonDocument::fromJson(fixture("complet.json")).object();
+    o[QStringLiteral("playerHitBox")] = QStringLiteral("37:1:25:4x");
+    o[QStringLiteral("meteo")] = QStringLiteral("brume");
+    QJsonArray ennemis = o.value(QStringLiteral("ennemiElement")).toArray();
+    QJsonObject ennemi = ennemis.at(1).toObject();
+    ennemi[QStringLiteral("hitBox")] = QStringLiteral("a:2: 3 :4");
+    ennemis[1] = ennemi;
+    o[QStringLiteral("ennemiElement")] = ennemis;
+    const TLectureNiveau r = lireNiveauTexte(QJsonDocument(o).toJson(), QStringLiteral("foretOuest"));
+    ASSERT_TRUE(r.ok()) << r.erreur.toStdString();
+    EXPECT_EQ(r.niveau->playerHitBox, QRect(37, 1, 25, 0));
+    EXPECT_FALSE(r.niveau->meteoConnue());
+    EXPECT_EQ(
+        r.niveau->avertissements,
+        (QStringList{"foretOuest: \"meteo\": unknown weather \"brume\", none shown",
+                     "foretOuest: \"playerHitBox\": the field \"4x\" is not a whole number and counts 0",
+                     "foretOuest: \"ennemiElement\"[1].\"hitBox\": the field \"a\" is not a whole number "
+                     "and counts 0"}));
+    EXPECT_TRUE(
+        lireNiveauTexte(fixture("complet.json"), QStringLiteral("complet")).niveau->avertissements.isEmpty());
+}
+
 TEST(LevelText, RefusesTextsThatAreNotAnObject) {
     for (const char* texte : {"", "{", "[1, 2]", "\"foret\"", "{\"nom\": \"x\",}"}) {
         SCOPED_TRACE(texte);

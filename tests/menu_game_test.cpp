@@ -4,18 +4,26 @@
 #include "screens/tgamehistory.h"
 #include "screens/tgamehowtoplay.h"
 #include "screens/tgameintro.h"
+#include "screens/uutils_config.h"
 #include "ui/combobox.h"
 #include "ui/editbox.h"
 #include "ui/effect.h"
 #include "ui/floatanimation.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/layout.h"
+#include "ui/mediaplayer.h"
+#include "ui/numberbox.h"
 #include "ui/rectangle.h"
 #include "ui/timer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <functional>
 
 namespace {
 
@@ -157,4 +165,106 @@ TEST_F(MenuTest, HighScoresListTheSevenBestRows) {
     emit m->btnHighScore->clicked();
     EXPECT_EQ(m->lblScore[6]->text(), "3 pts") << "ten rows: only the seven best";
     EXPECT_EQ(m->lblDifficulte[6]->text(), "Easy");
+}
+
+// The menu's buttons follow the menu's sound option; the window's copy of it is stale until the map.
+TEST_F(MenuTest, MenuButtonsStayQuietWhenTheMenusSoundsAreOff) {
+    ASSERT_TRUE(QDir().mkpath(dossier.filePath("sons")));
+    QFile clic(dossier.filePath("sons/click1.mp3"));
+    ASSERT_TRUE(clic.open(QIODevice::WriteOnly));
+    clic.close();
+    TfMain& f = menu();
+    TGameMenu* m = f.frmGameMenu;
+    const std::pair<const char*, std::function<void()>> boutons[] = {
+        {"high scores", [&] { emit m->btnHighScore->clicked(); }},
+        {"load", [&] { f.frmGameMenubtnChargerClick(); }},
+        {"name OK",
+         [&] {
+             m->ePseudo->setText("ANN");
+             emit m->btnValiderPseudo->clicked();
+         }},
+        {"quit", [&] { emit m->btnQuitter->clicked(); }},
+    };
+    for (const bool sons : {true, false}) {
+        for (const auto& [quoi, cliquer] : boutons) {
+            f.afficherStage(TStage::menu);
+            m->sounds = sons;
+            f.sons = !sons;
+            m->mpClic->stop();
+            cliquer();
+            EXPECT_EQ(m->mpClic->state() == ui::MediaPlayer::State::Playing, sons) << quoi;
+        }
+    }
+}
+
+TEST_F(MenuTest, TheOpacityBoxShowsTheOptionInUse) {
+    TfMain& f = menu();
+    TGameMenu* m = f.frmGameMenu;
+    m->btnOptionsClick();
+    EXPECT_DOUBLE_EQ(m->nbOpacity->value(), 0.6);
+    m->opacity = 0.25f;
+    m->btnOptionsClick();
+    EXPECT_DOUBLE_EQ(m->nbOpacity->value(), 0.25);
+
+    QStringList l = lignesConfiguration(TConfiguration{});
+    l[2] = "opacity=0.3";
+    ecrire("config/config.dat", l.join('\n') + '\n');
+    fenetre.reset();
+    TfMain& g = menu();
+    g.frmGameMenu->btnOptionsClick();
+    EXPECT_FLOAT_EQ(g.frmGameMenu->opacity, 0.3f);
+    EXPECT_DOUBLE_EQ(g.frmGameMenu->nbOpacity->value(), 0.3);
+}
+
+// A new game under a name that has a save asks first; the save stays as it was until then and after.
+TEST_F(MenuTest, ANewGameAsksBeforeItMayReplaceASave) {
+    TfMain& f = menu();
+    TGameMenu* m = f.frmGameMenu;
+    TPartie ancienne;
+    ancienne.playerName = "BOB";
+    ancienne.nbBonus = 42;
+    ecrireSauvegarde("BOB", lignesPartie(ancienne, {}));
+    const QByteArray octets = [&] {
+        QFile s(chemin("saves/BOB.save"));
+        return s.open(QIODevice::ReadOnly) ? s.readAll() : QByteArray();
+    }();
+    auto inchangee = [&] {
+        QFile s(chemin("saves/BOB.save"));
+        return s.open(QIODevice::ReadOnly) && s.readAll() == octets;
+    };
+
+    emit m->btnPlay->clicked();
+    emit m->btnNewGame->clicked();
+    taper(m->ePseudo, "bob");
+    toucher(m->ePseudo, Qt::Key_Return);
+    EXPECT_TRUE(m->layRemplacer->isVisible());
+    EXPECT_TRUE(m->lblRemplacer->text().contains("BOB"));
+    EXPECT_FALSE(m->layPseudo->isVisible());
+    EXPECT_TRUE(f.playerName.isEmpty());
+    EXPECT_FALSE(f.frmGameHowToPlay->isVisible());
+
+    emit m->btnRemplacerNon->clicked();
+    EXPECT_FALSE(m->layRemplacer->isVisible());
+    EXPECT_TRUE(m->layPseudo->isVisible());
+    EXPECT_EQ(m->ePseudo->text(), "BOB") << "the name stays to be changed";
+    EXPECT_TRUE(f.playerName.isEmpty());
+    EXPECT_TRUE(inchangee());
+
+    emit m->btnValiderPseudo->clicked();
+    ASSERT_TRUE(m->layRemplacer->isVisible());
+    emit m->btnRemplacerOui->clicked();
+    EXPECT_EQ(f.playerName, "BOB");
+    EXPECT_EQ(f.nbBonus, 0);
+    EXPECT_TRUE(f.frmGameHowToPlay->isVisible());
+    EXPECT_TRUE(inchangee()) << "replaced only by the next save";
+
+    // A name without a save starts at once.
+    f.afficherStage(TStage::menu);
+    emit m->btnPlay->clicked();
+    emit m->btnNewGame->clicked();
+    EXPECT_FALSE(m->layRemplacer->isVisible());
+    m->ePseudo->setText("ANN");
+    emit m->btnValiderPseudo->clicked();
+    EXPECT_EQ(f.playerName, "ANN");
+    EXPECT_TRUE(f.frmGameHowToPlay->isVisible());
 }

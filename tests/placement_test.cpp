@@ -114,6 +114,11 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 TEST(HitBox, ReadsFourFieldsLeniently) {
     EXPECT_EQ(lireHitBox(QStringLiteral("37:1:25:49")), QRect(37, 1, 25, 49));
     EXPECT_EQ(lireHitBox(QStringLiteral("7:x:17")), QRect(7, 0, 17, 0));
+    // Edges past the int range stop at its end instead of overflowing.
+    const QRect loin = lireHitBox(QStringLiteral("2000000000:-2000000000:500000000:-500000000"));
+    EXPECT_EQ(loin.left(), 2000000000);
+    EXPECT_EQ(loin.right(), INT_MAX);
+    EXPECT_EQ(loin.bottom(), INT_MIN);
     EXPECT_TRUE(hitBoxValide(QStringLiteral(" 4:4:50:42")));
     for (const char* t : {"", "1:2:3", "1:2:3:4:5", "1:2:3:a", "1:2:-3:4"})
         EXPECT_FALSE(hitBoxValide(QString::fromLatin1(t))) << t;

@@ -201,7 +201,7 @@ TEST_F(MenuTest, ASaveThatCannotBeLoadedChangesNothingAndIsReported) {
         {"lives not a number", avec(8, "nbVie=four")},
         {"lives with a blank", avec(8, "nbVie= 4")},
         {"sword without =", avec(6, "sword")},
-        {"stamina written with a comma", avec(45, "0,800000011920929")},
+        {"stamina that is no number", avec(45, "0.8x")},
         {"a name that would leave the folder", avec(1, "name=../../X")},
     };
     TfMain& f = menu();
@@ -244,4 +244,33 @@ TEST_F(MenuTest, AFailedSaveIsReportedButTheZonesStillOpen) {
     EXPECT_TRUE(f.accesJungle && f.accesVillage);
     EXPECT_FALSE(f.sauvegarderPartie("../BOB")) << "never a path outside the folder";
     EXPECT_FALSE(QFile::exists(chemin("BOB.save")));
+}
+
+// A game saved in one locale loads in another, whatever digits and separators each uses.
+TEST_F(MenuTest, ASaveWrittenInOneLocaleLoadsInAnother) {
+    const std::pair<QLocale, QLocale> cas[] = {
+        {QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Arabic, QLocale::Egypt)},
+        {QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::English, QLocale::UnitedStates)},
+        {QLocale(QLocale::Bengali, QLocale::Bangladesh), QLocale(QLocale::German, QLocale::Germany)},
+    };
+    for (const auto& [ecrit, lu] : cas) {
+        const std::string quoi = (ecrit.name() + " to " + lu.name()).toStdString();
+        QLocale::setDefault(ecrit);
+        TfMain& f = menu();
+        enCours(f);
+        f.endurance = 0.7f;
+        ASSERT_TRUE(f.sauvegarderPartie(f.playerName)) << quoi;
+        fenetre.reset();
+
+        QLocale::setDefault(lu);
+        TfMain& g = menu();
+        g.frmGameMenu->btnLoadGameClick();
+        ASSERT_EQ(g.frmGameMenu->lbSaveStates->selectedText(), "BOB") << quoi;
+        g.frmGameMenubtnChargerClick();
+        EXPECT_TRUE(g.frmMap->isVisible()) << quoi;
+        EXPECT_FLOAT_EQ(g.endurance, 0.7f) << quoi;
+        EXPECT_FLOAT_EQ(g.maxEnergie, 75) << quoi;
+        EXPECT_EQ(g.nbPoints, 1200) << quoi;
+        fenetre.reset();
+    }
 }

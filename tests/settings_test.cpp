@@ -1,6 +1,7 @@
 #include "menu_fixture.h"
 
 #include "screens/uutils_config.h"
+#include "screens/uutils_nombres.h"
 #include "ui/combobox.h"
 #include "ui/editbox.h"
 #include "ui/label.h"
@@ -58,7 +59,10 @@ TEST(Configuration, EachLineReadsWithItsOwnDefault) {
         {2, "life=x", [](auto& c) { return c.vie == 3; }},
         {2, "life=0", [](auto& c) { return c.vie == 3; }},
         {3, "opacity=abc", [](auto& c) { return c.opacite == 0.4f; }},
-        {3, "opacity=0,600000023841858", [](auto& c) { return c.opacite == 0.4f; }},
+        {3, "opacity=0,600000023841858", [](auto& c) { return c.opacite == 0.6f; }},
+        {3, "opacity= 0.25 ", [](auto& c) { return c.opacite == 0.25f; }},
+        {3, "opacity=1,000.5", [](auto& c) { return c.opacite == 0.4f; }},
+        {3, "opacity=nan", [](auto& c) { return c.opacite == 0.4f; }},
         {3, "opacity=7", [](auto& c) { return c.opacite == 1.0f; }},
         {10, "useJoypad=2", [](auto& c) { return !c.joypad; }},
         {10, "useJoypad=1", [](auto& c) { return c.joypad; }},
@@ -193,4 +197,51 @@ TEST_F(MenuTest, AFailedWriteIsReportedAndLeavesTheOldFile) {
     EXPECT_TRUE(f.lblMessage->text().contains("could not be saved"));
     avancer(6000);
     EXPECT_FALSE(f.recMessage->isVisible()) << "the message fades away";
+}
+
+// Files written in one locale are read in another: always ASCII digits and a point.
+TEST_F(MenuTest, SettingsAndSavesTravelBetweenLocales) {
+    const QLocale locales[] = {
+        QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::Arabic, QLocale::Egypt),
+        QLocale(QLocale::Persian, QLocale::Iran), QLocale(QLocale::English, QLocale::UnitedStates)};
+    for (const QLocale& ecrit : locales) {
+        for (const QLocale& lu : locales) {
+            const std::string quoi = (ecrit.name() + " to " + lu.name()).toStdString();
+            QLocale::setDefault(ecrit);
+            TConfiguration c;
+            c.opacite = 0.3f;
+            TPartie p;
+            p.playerName = "BOB";
+            p.maxEnergie = 125;
+            p.endurance = 0.8f;
+            const QStringList config = lignesConfiguration(c);
+            const QStringList partie = lignesPartie(p, {});
+            EXPECT_EQ(config[2], "opacity=0.300000011920929") << quoi;
+            EXPECT_EQ(partie.mid(43, 2), (QStringList{"125", "0.800000011920929"})) << quoi;
+
+            QLocale::setDefault(lu);
+            const auto relue = lireConfiguration(config);
+            ASSERT_TRUE(relue) << quoi;
+            EXPECT_EQ(relue->opacite, 0.3f) << quoi;
+            TPartie relu;
+            ASSERT_TRUE(lirePartie(partie, relu)) << quoi;
+            EXPECT_EQ(relu.maxEnergie, 125) << quoi;
+            EXPECT_EQ(relu.endurance, 0.8f) << quoi;
+        }
+    }
+}
+
+TEST(Nombres, DecimalsReadWithAPointOrACommaOrTheLocalesDigits) {
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const std::pair<QString, std::optional<float>> cas[] = {
+        {"0.5", 0.5f},         {"0,5", 0.5f},           {"-2", -2.0f},
+        {",25", 0.25f},        {"1e-05", 1e-05f},       {QLocale().toString(0.5), 0.5f},
+        {"", std::nullopt},    {"0.5.1", std::nullopt}, {"1,000.5", std::nullopt},
+        {"inf", std::nullopt}, {"1e39", std::nullopt},
+    };
+    for (const auto& [texte, attendu] : cas)
+        EXPECT_EQ(lireDecimal(texte), attendu) << texte.toStdString();
+    EXPECT_EQ(formaterDecimal(1e-05f), "9.99999974737875e-06");
+    QLocale::setDefault(avant);
 }

@@ -120,9 +120,12 @@ TEST_F(JeuTest, MenuTakesTheChosenResolution) {
     f.frmGameMenu->lblFullscreenValeur->setText("1366x768");
     f.afficherStage(TStage::menu);
     EXPECT_EQ(f.clientSize(), QSize(1366, 768));
-    f.frmGameMenu->lblFullscreenValeur->setText("huge");
-    f.afficherStage(TStage::menu);
-    EXPECT_EQ(f.clientSize(), QSize(1366, 768)) << "an unreadable resolution keeps the size";
+    // A size the options do not offer, hand-edited or not, falls back to the default.
+    for (const char* texte : {"huge", "99999x99999", "640x480", "0x0"}) {
+        f.frmGameMenu->lblFullscreenValeur->setText(texte);
+        f.afficherStage(TStage::menu);
+        EXPECT_EQ(f.clientSize(), QSize(1920, 1080)) << texte;
+    }
     qputenv("HOME", home);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/resources.h"
 
+#include "game/uutils.h"
+
 #include <gtest/gtest.h>
 
 #include <QResource>
@@ -39,6 +41,17 @@ TEST_F(UiResources, ImagesFoundByBaseNameInAnyCase) {
     }
     EXPECT_EQ(Resources::image("UITESTSPRITE.png").size(), QSize(4, 2));
     EXPECT_EQ(Resources::image("uitestsprite").toImage().pixel(0, 0), qRgb(255, 0, 0));
+}
+
+TEST_F(UiResources, APictureNameLosesOnlyItsLastExtension) {
+    for (const char* name : {"uitestdot.v2.png", "images/UITESTDOT.V2.PNG", "C:\\x\\uitestdot.v2.png"}) {
+        QPixmap b;
+        EXPECT_TRUE(chargerImage(b, name)) << name;
+        EXPECT_EQ(b.size(), QSize(4, 2)) << name;
+    }
+    QPixmap garde(3, 3);
+    EXPECT_FALSE(chargerImage(garde, "uitestdot.png"));
+    EXPECT_EQ(garde.size(), QSize(3, 3));
 }
 
 TEST_F(UiResources, LevelTextsFoundByNameInAnyCase) {

@@ -13,14 +13,23 @@ namespace {
 const QByteArray kEntete = "ZORVEK-HIGHSCORES 1";
 const QString kFormatDate = QStringLiteral("yyyy-MM-dd");
 
-// Tabs and line ends would break the row format; names are cut to the column's width.
+// The column's width, without splitting a character written as a surrogate pair.
+QString couper(const QString& nom) {
+    QString c = nom.left(THighScoreTable::NomMax);
+    if (c.size() < nom.size() && !c.isEmpty() && c.back().isHighSurrogate())
+        c.chop(1);
+    return c;
+}
+
+// Tabs and line feeds would break the row format; names are cut to the column's width. A carriage
+// return inside a name is kept: only one ending a line is taken for part of a CRLF line end.
 QString nomPropre(const QString& nom) {
     QString propre = nom;
     for (QChar& c : propre) {
-        if (c == u'\t' || c == u'\n' || c == u'\r')
+        if (c == u'\t' || c == u'\n')
             c = u' ';
     }
-    return propre.left(THighScoreTable::NomMax);
+    return couper(propre);
 }
 
 bool lireEntier(const QString& texte, int& valeur) {
@@ -33,10 +42,20 @@ bool decoderLigne(const QString& texte, THighScore& ligne) {
     const QStringList champs = texte.split(u'\t');
     if (champs.size() != 4)
         return false;
-    ligne.nom = champs[0].left(THighScoreTable::NomMax);
+    ligne.nom = couper(champs[0]);
     ligne.date = QDate::fromString(champs[2], kFormatDate);
     return lireEntier(champs[1], ligne.score) && ligne.date.isValid() &&
            lireEntier(champs[3], ligne.difficulte);
+}
+
+// The first free name beside the file: ".unreadable", then ".unreadable.2", ".unreadable.3"...
+// Every unreadable file is kept; none replaces an earlier one.
+QString cheminACote(const QString& fichier) {
+    const QString base = fichier + QStringLiteral(".unreadable");
+    QString chemin = base;
+    for (int n = 2; QFileInfo::exists(chemin) || QFileInfo(chemin).isSymLink(); ++n)
+        chemin = base + u'.' + QString::number(n);
+    return chemin;
 }
 
 } // namespace
@@ -44,18 +63,22 @@ bool decoderLigne(const QString& texte, THighScore& ligne) {
 QByteArray THighScoreTable::encoder(const QList<THighScore>& lignes) {
     QByteArray out = kEntete + '\n';
     for (const THighScore& l : lignes) {
-        const QString ligne = QStringLiteral("%1\t%2\t%3\t%4\n")
-                                  .arg(nomPropre(l.nom))
-                                  .arg(l.score)
-                                  .arg(l.date.toString(kFormatDate))
-                                  .arg(l.difficulte);
+        // Joined, not formatted: a name may hold "%1".
+        const QString ligne = nomPropre(l.nom) + u'\t' + QString::number(l.score) + u'\t' +
+                              l.date.toString(kFormatDate) + u'\t' + QString::number(l.difficulte) + u'\n';
         out += ligne.toUtf8();
     }
     return out;
 }
 
 bool THighScoreTable::decoder(const QByteArray& donnees, QList<THighScore>& lignes, QString* erreur) {
-    const QStringList texte = QString::fromUtf8(donnees).split(u'\n');
+    QStringList texte = QString::fromUtf8(donnees).split(u'\n');
+    // Files edited elsewhere may carry a byte-order mark and CRLF line ends.
+    if (!texte.isEmpty() && texte.first().startsWith(QChar(0xFEFF)))
+        texte.first().remove(0, 1);
+    for (QString& ligne : texte)
+        if (ligne.endsWith(u'\r'))
+            ligne.chop(1);
     if (texte.isEmpty() || texte.first().toUtf8() != kEntete) {
         if (erreur)
             *erreur = QStringLiteral("unknown header");
@@ -87,8 +110,7 @@ THighScoreTable::Chargement THighScoreTable::charger() {
     if (fichier.open(QIODevice::ReadOnly) && decoder(fichier.readAll(), lignes_, &erreur))
         return Chargement::Charge;
     fichier.close();
-    const QString aCote = fichier_ + QStringLiteral(".unreadable");
-    QFile::remove(aCote);
+    const QString aCote = cheminACote(fichier_);
     // When the bad file cannot even be moved, never write over it.
     protege_ = !QFile::rename(fichier_, aCote);
     qWarning("High scores: %s could not be read (%s); kept as %s, starting empty", qPrintable(fichier_),

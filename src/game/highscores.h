@@ -26,9 +26,9 @@ public:
     void setFichier(const QString& fichier) { fichier_ = fichier; }
     const QString& fichier() const { return fichier_; }
 
-    // Loads the file. A missing file leaves the table empty. A file that exists but cannot
-    // be read is moved aside (".unreadable" suffix) so that no later write destroys it, and
-    // the table starts empty.
+    // Loads the file (LF or CRLF line ends). A missing file leaves the table empty. A file that
+    // exists but cannot be read is moved aside (".unreadable", then ".unreadable.2", ... so that
+    // every such file is kept) where no later write destroys it, and the table starts empty.
     Chargement charger();
 
     // Appends a row and writes the table at once, so a crash loses nothing.

@@ -11,6 +11,11 @@
 #include <climits>
 #include <cmath>
 
+bool TNiveauTexte::meteoConnue() const {
+    const QString m = meteo.toLower();
+    return m == QLatin1String("none") || m == QLatin1String("pluie") || m == QLatin1String("neige");
+}
+
 QString TNiveauTexte::sprite(const QString& cle) const {
     for (std::size_t i = 0; i < clesSprites.size(); ++i) {
         if (cle == QLatin1String(clesSprites[i]))
@@ -98,19 +103,29 @@ private:
     QString chemin_;
 };
 
-QRect hitBox(const Objet& o, const char* cle, bool videPermis) {
+// Four fields are needed; a field that is not an integer counts 0, as play reads it, and is reported.
+QRect hitBox(const Objet& o, const char* cle, bool videPermis, QStringList& avis) {
     const QString t = o.texte(cle);
     if (videPermis && t.isEmpty())
         return QRect();
     const QStringList f = t.split(QLatin1Char(':'));
-    bool ok = f.size() == 4;
-    for (qsizetype i = 0; ok && i < f.size(); ++i)
-        f.at(i).trimmed().toInt(&ok);
-    if (!ok)
+    if (f.size() != 4)
         o.refuser(cle, QStringLiteral("needs four fields x:y:w:h"));
+    for (const QString& champ : f) {
+        bool ok = false;
+        champ.trimmed().toInt(&ok);
+        if (!ok) {
+            avis.append(o.chemin(cle) + QStringLiteral(": the field \"") + champ +
+                        QStringLiteral("\" is not a whole number and counts 0"));
+            break;
+        }
+    }
     const QRect r = lireHitBox(t);
     if (r.width() < 0 || r.height() < 0)
         o.refuser(cle, QStringLiteral("needs a width and height of 0 or more"));
+    // The right and bottom edges must stay integers too.
+    if (qint64(r.x()) + r.width() > INT_MAX || qint64(r.y()) + r.height() > INT_MAX)
+        o.refuser(cle, QStringLiteral("reaches past the largest coordinate"));
     return r;
 }
 
@@ -122,6 +137,15 @@ int minutes(const Objet& o, const char* cle) {
     return m;
 }
 
+// A start in tiles, which the loader turns into pixels: the product must be an integer.
+int depart(const Objet& r, const char* cle, int tileSize) {
+    const int tuiles = r.entier(cle);
+    const qint64 pixels = qint64(tuiles) * tileSize;
+    if (pixels < INT_MIN || pixels > INT_MAX)
+        r.refuser(cle, QStringLiteral("needs a start whose pixels (tiles x tile size) are a whole number"));
+    return tuiles;
+}
+
 void lireReglages(const Objet& r, TNiveauTexte& n) {
     n.nom = r.texte("nom");
     n.width = r.entier("width");
@@ -131,6 +155,9 @@ void lireReglages(const Objet& r, TNiveauTexte& n) {
         r.refuser("tileSize", QStringLiteral("needs a tile size above 0"));
     n.night = r.booleen("night");
     n.meteo = r.texte("meteo");
+    if (!n.meteoConnue())
+        n.avertissements.append(r.chemin("meteo") + QStringLiteral(": unknown weather \"") + n.meteo +
+                                QStringLiteral("\", none shown"));
     n.needConsole = r.booleen("needConsole");
     n.tileImage = r.texte("tileImage");
     n.tilebackImage = r.texte("tilebackImage");
@@ -139,9 +166,9 @@ void lireReglages(const Objet& r, TNiveauTexte& n) {
     n.maxTimeEasy = minutes(r, "maxTimeEasy");
     n.maxTimeNormal = minutes(r, "maxTimeNormal");
     n.maxTimeDifficult = minutes(r, "maxTimeDifficult");
-    n.playerStartPosX = r.entier("playerStartPosX");
-    n.playerStartPosY = r.entier("playerStartPosY");
-    n.playerHitBox = hitBox(r, "playerHitBox", false);
+    n.playerStartPosX = depart(r, "playerStartPosX", n.tileSize);
+    n.playerStartPosY = depart(r, "playerStartPosY", n.tileSize);
+    n.playerHitBox = hitBox(r, "playerHitBox", false, n.avertissements);
     n.attaqueHitBox = r.entier("attaqueHitBox");
     for (std::size_t i = 0; i < clesSprites.size(); ++i)
         n.sprites[i] = r.texte(clesSprites[i]);
@@ -238,7 +265,7 @@ void lireEnnemis(const Objet& r, TNiveauTexte& n) {
         en.count = imagesDecoupees(e);
         en.duration = static_cast<float>(e.nombre("duration"));
         en.deplacement = e.texte("deplacement");
-        hitBox(e, "hitBox", true);
+        hitBox(e, "hitBox", true, n.avertissements);
         en.hitBox = e.texte("hitBox");
         en.pv = e.entier("pv");
         en.path = e.texte("path");
@@ -285,12 +312,11 @@ void verifierIndices(const QString& plan, const char* cle, const QString& texte,
     for (const TPlacement& p : lirePlacements(texte, ennemi)) {
         if (p.index >= 0 && p.index < taille)
             continue;
-        const QString chemin =
-            QStringLiteral("\"%1\".\"%2\" item %3").arg(plan, QLatin1String(cle)).arg(p.position);
-        throw Refus{chemin, QStringLiteral("element index %1 is outside \"%2\" (%3 entries)")
-                                .arg(p.index)
-                                .arg(QLatin1String(catalogue))
-                                .arg(taille)};
+        const QString chemin = QStringLiteral("\"%1\".\"%2\" item %3")
+                                   .arg(plan, QLatin1String(cle), QString::number(p.position));
+        throw Refus{chemin,
+                    QStringLiteral("element index %1 is outside \"%2\" (%3 entries)")
+                        .arg(QString::number(p.index), QLatin1String(catalogue), QString::number(taille))};
     }
 }
 
@@ -332,8 +358,7 @@ TLectureNiveau lireNiveauTexte(const QByteArray& texte, const QString& nomNiveau
     const QJsonDocument doc = QJsonDocument::fromJson(texte, &erreur);
     if (erreur.error != QJsonParseError::NoError) {
         r.erreur = QStringLiteral("%1: not a JSON text (%2 at byte %3)")
-                       .arg(nomNiveau, erreur.errorString())
-                       .arg(erreur.offset);
+                       .arg(nomNiveau, erreur.errorString(), QString::number(erreur.offset));
         return r;
     }
     if (!doc.isObject()) {
@@ -342,6 +367,8 @@ TLectureNiveau lireNiveauTexte(const QByteArray& texte, const QString& nomNiveau
     }
     try {
         r.niveau = lireTout(Objet(doc.object(), QString()), nomNiveau);
+        for (QString& avis : r.niveau->avertissements)
+            avis = nomNiveau + QStringLiteral(": ") + avis;
     } catch (const Refus& refus) {
         r.erreur = QStringLiteral("%1: %2: %3").arg(nomNiveau, refus.chemin, refus.raison);
     }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -69,7 +70,7 @@ struct TNiveauTexte {
     int height = 0;    // tiles (bonus stage: gold items to collect)
     int tileSize = 32; // pixels, above 0
     bool night = false;
-    QString meteo; // as written; "none", "pluie" or "neige" once lower-cased
+    QString meteo; // as written; "none", "pluie" or "neige" once lower-cased, anything else shows none
     bool needConsole = false;
     QString tileImage;
     QString tilebackImage;
@@ -78,8 +79,8 @@ struct TNiveauTexte {
     int maxTimeEasy = 0; // whole minutes, 0 to 59
     int maxTimeNormal = 0;
     int maxTimeDifficult = 0;
-    int playerStartPosX = 0;                         // tiles
-    int playerStartPosY = 0;                         // tiles
+    int playerStartPosX = 0;                         // tiles; times tileSize fits an int
+    int playerStartPosY = 0;                         // tiles; times tileSize fits an int
     QRect playerHitBox;                              // from "x:y:w:h": left x, top y, width w, height h
     int attaqueHitBox = 0;                           // pixels (bonus stage: number of clouds)
     std::array<QString, clesSprites.size()> sprites; // picture names, in clesSprites order
@@ -92,7 +93,12 @@ struct TNiveauTexte {
     QList<TSpecial> speciaux;
     TPlanTexte niveau;  // plane 1, the front plane
     TPlanTexte niveau2; // plane 2, the back plane
+    // What was read leniently, each naming the level and the key: a hit-box field that is not an
+    // integer (it counts 0), an unknown weather (none is shown).
+    QStringList avertissements;
 
+    // "none", "pluie" or "neige" in any case.
+    bool meteoConnue() const;
     bool niveauBonus() const { return nom.contains(QLatin1String("bonus"), Qt::CaseInsensitive); }
     // The picture name of a sprite key ("player-idle"); empty for an unknown key.
     QString sprite(const QString& cle) const;
@@ -108,8 +114,9 @@ struct TLectureNiveau {
 };
 
 // Refused: a text that is not a JSON object, a missing key, a wrong JSON type, a tile size of 0 or less,
-// a time limit outside 0 to 59 minutes, a hit box without four integer fields (an enemy's may be empty:
-// the image's bounds), a bonus or enemy with no frame, an animated decor or special (count 2 or more)
-// with fewer than one row, a platform style outside 0 to 4, a parallax picture that names no PNG, and an
-// element index of a placement string outside its catalogue.
+// a time limit outside 0 to 59 minutes, a start whose pixels overflow an int, a hit box without four
+// fields or with a negative size (an enemy's may be empty: the image's bounds), a bonus or enemy with no
+// frame, an animated decor or special (count 2 or more) with fewer than one row, a platform style outside 0
+// to 4, a parallax picture that names no PNG, and an element index of a placement string outside its
+// catalogue.
 TLectureNiveau lireNiveauTexte(const QByteArray& texte, const QString& nomNiveau);

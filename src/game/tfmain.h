@@ -573,6 +573,10 @@ public:
     void frmGameMenubtnQuitPlayClick();
     // A new game under the name typed; a name that cannot name a save lights the box red instead.
     void frmGameMenubtnValiderPseudoClick();
+    // The player agreed that the new game may replace the save of the name asked about.
+    void frmGameMenubtnRemplacerOuiClick();
+    // Starts a new game under a valid name, as the name entry's OK does.
+    void commencerPartie(const QString& nom);
     // Enter (or the keypad's Enter) in the name box validates the name.
     void frmGameMenuePseudoKeyDown(int key);
     void frmGameMenubtnChargerClick();
@@ -594,6 +598,14 @@ public:
     ui::Label* lblMessage = nullptr;
     ui::FloatAnimation* aniMessage = nullptr;
 
+    // Return (or the keypad's Enter) clicks the main button of the screen in front, if it has one;
+    // on the Game Over screen Escape and Space lead back to the menu as well.
+    void confirmerEcran(int key);
+    ui::Control* boutonPrincipal() const;
+    // How much the HUD and the panels over play grow in this window: 1 up to 736 pixels high.
+    double echelleEcran() const;
+    void mettreAEchelleCalques();
+
 private:
     void initialiserBoutons();
     void clicMenu();
@@ -611,6 +623,8 @@ private:
     void creerHUD();
     void creerHUDGauche();
     void creerHUDDroite();
+    // The HUD's scale: larger in taller windows, the play area's zoom undone while on it.
+    void mettreAEchelleIHM();
     void creerCadres();
     void creerPause();
     void creerGameOver();
@@ -619,6 +633,9 @@ private:
     void creerTimers();
     void creerMediaPlayers();
     void placerZonesCarte();
+    // The window takes the offered size the option names (the default for any other text), or the
+    // largest offered size its screen shows whole.
+    void appliquerResolution(const QString& option);
     void afficherIntro();
     void afficherMenu();
     void afficherCarte();

@@ -5,6 +5,7 @@
 #include "game/fabrique.h"
 #include "game/usounds.h"
 #include "screens/tfmap.h"
+#include "screens/tfstore.h"
 #include "screens/tgamehistory.h"
 #include "screens/tgamehowtoplay.h"
 #include "screens/tgameintro.h"
@@ -20,6 +21,8 @@
 #include "ui/mediaplayer.h"
 #include "ui/rectangle.h"
 #include "ui/timer.h"
+
+#include <QFileInfo>
 
 void TfMain::initialiserBoutons() {
     using namespace fabrique;
@@ -42,6 +45,7 @@ void TfMain::initialiserBoutons() {
     connect(m->btnQuitPlay, &ui::Control::clicked, this, &TfMain::frmGameMenubtnQuitPlayClick);
     connect(m->btnValiderPseudo, &ui::Control::clicked, this, &TfMain::frmGameMenubtnValiderPseudoClick);
     connect(m->ePseudo, &ui::EditBox::keyDown, this, [this](int key) { frmGameMenuePseudoKeyDown(key); });
+    connect(m->btnRemplacerOui, &ui::Control::clicked, this, &TfMain::frmGameMenubtnRemplacerOuiClick);
     connect(m->btnCharger, &ui::Control::clicked, this, &TfMain::frmGameMenubtnChargerClick);
     connect(m->btnOkOptions, &ui::Control::clicked, this, &TfMain::frmGameMenubtnOkOptionsClick);
     connect(m->btnHighScore, &ui::Control::clicked, this, &TfMain::frmGameMenubtnHighScoreClick);
@@ -54,6 +58,50 @@ void TfMain::initialiserBoutons() {
         connect(b, &ui::Control::clicked, this, &TfMain::frmGameHowToPlaybtnPlayClick);
     if (auto* a = frmGameIntro->findChild<ui::Animation*>(QStringLiteral("aniLibelle")))
         a->setOnFinish([this](ui::Animation*) { frmGameIntroaniLibelleFinish(); });
+    connect(this, &ui::Window::keyDown, this,
+            [this](int key, QChar, Qt::KeyboardModifiers) { confirmerEcran(key); });
+}
+
+ui::Control* TfMain::boutonPrincipal() const {
+    if (layBonus->isVisible() && rectangleBonusFin->isVisible())
+        return btnPlay;
+    if (frmStore->isVisible())
+        return frmStore->recConfirm->isVisible() ? frmStore->btnBuy : nullptr;
+    if (frmGameHowToPlay->isVisible())
+        return frmGameHowToPlay->btnPlay;
+    if (frmGameHistory->isVisible())
+        return frmGameHistory->btnPlay;
+    if (!frmGameMenu->isVisible())
+        return nullptr;
+    const TGameMenu* m = frmGameMenu;
+    const std::pair<const ui::Control*, ui::Control*> panneaux[] = {{m->layOptions, m->btnOkOptions},
+                                                                    {m->layCredits, m->btnOkCredits},
+                                                                    {m->layHallOfFame, m->btnOkHallOfFame}};
+    for (const auto& [panneau, bouton] : panneaux)
+        if (panneau->isVisible())
+            return bouton;
+    if (m->layPlay->isVisible()) {
+        // The name box answers Return itself while it has the keyboard; New game and Load game are
+        // an even choice, with no main button.
+        if (m->layPseudo->isVisible())
+            return m->ePseudo->hasWidgetFocus() ? nullptr : m->btnValiderPseudo;
+        return m->layLoad->isVisible() ? m->btnCharger : nullptr;
+    }
+    // The buttons answer once the title sequence has shown them.
+    return m->layMenu->opacity() > 0 ? m->btnPlay : nullptr;
+}
+
+void TfMain::confirmerEcran(int key) {
+    const bool entree = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (layGameOver->isVisible()) {
+        if (entree || key == Qt::Key_Escape || key == Qt::Key_Space)
+            emit btnBackToMenu->clicked();
+        return;
+    }
+    if (!entree)
+        return;
+    if (ui::Control* bouton = boutonPrincipal())
+        emit bouton->clicked();
 }
 
 void TfMain::afficherMessage(const QString& texte) {
@@ -65,8 +113,9 @@ void TfMain::afficherMessage(const QString& texte) {
     aniMessage->start();
 }
 
+// The menu's own option: the window's copy is only brought up to date on the map.
 void TfMain::clicMenu() {
-    if (sons)
+    if (frmGameMenu->sounds)
         jouerSon(frmGameMenu->mpClic, volumeSon);
 }
 
@@ -102,7 +151,28 @@ void TfMain::frmGameMenubtnValiderPseudoClick() {
         return;
     }
     m->effectValiderPseudo->setEnabled(false);
+    // The old save stays until the player agrees to replace it.
+    if (QFileInfo::exists(getFichierSauvegarde(nom))) {
+        m->demanderRemplacement(nom);
+        return;
+    }
     clicMenu();
+    commencerPartie(nom);
+}
+
+void TfMain::frmGameMenubtnRemplacerOuiClick() {
+    TGameMenu* m = frmGameMenu;
+    const QString nom = m->nomARemplacer;
+    m->layRemplacer->setVisible(false);
+    m->nomARemplacer.clear();
+    if (!nomJoueurValide(nom))
+        return;
+    clicMenu();
+    commencerPartie(nom);
+}
+
+void TfMain::commencerPartie(const QString& nom) {
+    TGameMenu* m = frmGameMenu;
     playerName = nom;
     accesVillage = accesJungle = accesChateau = accesGrotte = accesDesert = accesMontagnes = false;
     aEpee = aSuperBottes = aEpee2 = aEpee3 = aFreeze = false;
@@ -139,9 +209,7 @@ void TfMain::frmGameMenubtnChargerClick() {
 
 void TfMain::frmGameMenubtnOkOptionsClick() {
     frmGameMenu->btnOkOptionsClick();
-    // A hand-edited resolution that is not "WxH" keeps the current size.
-    if (const auto taille = lireResolution(frmGameMenu->resolution))
-        setClientSize(taille->width(), taille->height());
+    appliquerResolution(frmGameMenu->resolution);
 }
 
 void TfMain::frmGameMenubtnHighScoreClick() {
@@ -167,7 +235,9 @@ void TfMain::frmMapImage2Click() {
 void TfMain::btnBackToMenuClick() {
     layGameOver->setVisible(false);
     mpMusiqueGameover->stop();
-    clicMenu();
+    // Still on the play screen: the pause menu's sound switch holds.
+    if (sons)
+        jouerSon(frmGameMenu->mpClic, volumeSon);
     afficherStage(TStage::menu);
 }
 

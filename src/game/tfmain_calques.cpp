@@ -91,10 +91,25 @@ void TfMain::creerGameOver() {
     imgGameover =
         image(layGameOver, QStringLiteral("imgGameover"), QSizeF(480, 200), QStringLiteral("gameover.png"));
     imgGameover->setAlign(ui::Align::Center);
+    // The button keeps its size, centred in a strip near the bottom, at any window width.
+    ui::Layout* bas = disposition(layGameOver, QStringLiteral("layBackToMenu"), ui::Align::Bottom);
+    bas->setMargins(QMarginsF(0, 0, 0, 60));
     btnBackToMenu =
-        bouton(layGameOver, QStringLiteral("btnBackToMenu"), QStringLiteral("Back to menu"), QSizeF(220, 56));
-    btnBackToMenu->setAlign(ui::Align::Bottom);
-    btnBackToMenu->setMargins(QMarginsF(560, 0, 560, 80));
+        bouton(bas, QStringLiteral("btnBackToMenu"), QStringLiteral("Back to menu"), QSizeF(220, 56));
+    btnBackToMenu->setAlign(ui::Align::Center);
+}
+
+// The pause picture, the game-over layer, the bonus result and the shop grow with the window as the HUD does.
+void TfMain::mettreAEchelleCalques() {
+    const double k = echelleEcran();
+    for (ui::Control* c : std::initializer_list<ui::Control*>{imgPause, imgGameover, btnBackToMenu,
+                                                              rectangleBonusFin, frmStore}) {
+        c->setScaleX(k);
+        c->setScaleY(k);
+    }
+    btnBackToMenu->parentControl()->setHeight(btnBackToMenu->height() * k);
+    // In the upper part of the window: the hero, kept near the middle, stays in sight under it.
+    imgPause->setMargins(QMarginsF(0, 0, 0, root()->height() * 0.55));
 }
 
 void TfMain::creerBonus() {

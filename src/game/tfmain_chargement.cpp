@@ -72,7 +72,7 @@ TChargementNiveau TfMain::chargerNiveauTexte(const QByteArray& texte, const QStr
     }
     const TNiveauTexte& n = *lu.niveau;
     r.ok = true;
-    r.avertissements = imagesManquantes(n);
+    r.avertissements = n.avertissements + imagesManquantes(n);
 
     initialiserConteneurs();
     appliquerReglages(n);
@@ -120,9 +120,8 @@ void TfMain::appliquerReglages(const TNiveauTexte& n) {
 }
 
 void TfMain::appliquerMeteo() {
-    if (meteo == QLatin1String("none")) {
-        layMeteo->setVisible(false);
-    } else if (meteo == QLatin1String("pluie") || meteo == QLatin1String("neige")) {
+    // An unknown word shows no weather rather than the previous level's.
+    if (meteo == QLatin1String("pluie") || meteo == QLatin1String("neige")) {
         layMeteo->setVisible(true);
         layMeteo->setSize(layZoneJeu->size());
         layMeteo->setScaleX(SCALE);
@@ -131,6 +130,8 @@ void TfMain::appliquerMeteo() {
             creerPluie();
         else
             creerNeige();
+    } else {
+        layMeteo->setVisible(false);
     }
 }
 

@@ -16,6 +16,8 @@ void TfMain::creerComposants() {
     creerPause();
     creerGameOver();
     creerBonus();
+    mettreAEchelleCalques();
+    connect(root(), &ui::Control::resized, this, &TfMain::mettreAEchelleCalques);
     creerEffetsEnnemi();
     creerTimers();
     creerMediaPlayers();

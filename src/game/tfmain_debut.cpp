@@ -173,8 +173,7 @@ void TfMain::ajusterZoneJeu() {
     const double L = layNiveau->width(), H = layNiveau->height();
     if (!niveauBonus && H < pleineH) {
         root()->addChild(layIHM);
-        layIHM->setScaleX(1 / SCALE);
-        layIHM->setScaleY(1 / SCALE);
+        mettreAEchelleIHM();
         layZoneJeu->setAlign(L < pleineL ? ui::Align::Center : ui::Align::VertCenter);
         layZoneJeu->setHeight(H);
         layZoneJeu->setWidth(L);
@@ -189,8 +188,7 @@ void TfMain::ajusterZoneJeu() {
 void TfMain::rangerZoneJeu() {
     if (layIHM->parentControl() != layZoneJeu)
         layZoneJeu->addChild(layIHM);
-    layIHM->setScaleX(1 / SCALE);
-    layIHM->setScaleY(1 / SCALE);
+    mettreAEchelleIHM();
     layZoneJeu->setAlign(ui::Align::Client);
 }
 

@@ -2,12 +2,14 @@
 #include "game/tfmain.h"
 
 #include "game/usounds.h"
+#include "screens/resolutions.h"
 #include "screens/tfmap.h"
 #include "screens/tgamehistory.h"
 #include "screens/tgamehowtoplay.h"
 #include "screens/tgameintro.h"
 #include "screens/tgamemenu.h"
 #include "screens/uutils_config.h"
+#include "screens/uutils_fichiers.h"
 #include "ui/bitmaplistanimation.h"
 #include "ui/combobox.h"
 #include "ui/effect.h"
@@ -58,6 +60,11 @@ void TfMain::afficherStage(TStage stage) {
 }
 
 void TfMain::afficherIntro() {
+    // The first screen already takes the size the player chose; the menu reports a bad file later.
+    if (const std::optional<QString> texte = lireFichierTexte(getFichierConfig()))
+        if (const std::optional<TConfiguration> c = lireConfiguration(decouperLignes(*texte));
+            c && c->resolution)
+            appliquerResolution(*c->resolution);
     frmGameIntro->MediaPlayerMusique->setVolume(volumeMusique);
     frmGameIntro->setVisible(true);
     frmGameIntro->Initialiser();
@@ -79,11 +86,7 @@ void TfMain::afficherMenu() {
     for (ui::FloatAnimation* a : frmGameMenu->FloatAnimations)
         a->setEnabled(true);
     frmGameMenu->initialiser();
-    // A hand-edited resolution that is not "WxH" keeps the current size.
-    if (const auto taille = lireResolution(frmGameMenu->resolution))
-        setClientSize(taille->width(), taille->height());
-    else
-        qWarning("Ignoring the resolution \"%s\"", qPrintable(frmGameMenu->resolution));
+    appliquerResolution(frmGameMenu->resolution);
     useJoypad = frmGameMenu->cbTypeControl->itemIndex() == 1;
     layZoneJeu->setPosition(QPointF(0, 0));
     frmGameMenu->bringToFront();
@@ -127,6 +130,13 @@ void TfMain::afficherCarte() {
     frmMap->aniBtnMenu->start();
     frmMap->setVisible(true);
     frmMap->bringToFront();
+}
+
+void TfMain::appliquerResolution(const QString& option) {
+    if (!resolutionProposee(option))
+        qWarning("Resolution \"%s\" is not offered: using the default", qPrintable(option));
+    const QSize taille = resolutionAdaptee(option, availableClientSize());
+    setClientSize(taille.width(), taille.height());
 }
 
 void TfMain::placerZonesCarte() {

@@ -9,7 +9,18 @@ using namespace fabrique;
 
 namespace {
 
-const QColor kBleuEnergie(0x2D, 0x5F, 0x9D);
+// Bright on the gauge's dark ground, and on the dark plates that keep the HUD readable on any sky.
+const QColor kVertEnergie(0x5C, 0xE0, 0x3C);
+const QColor kFondIHM(0x08, 0x10, 0x20, 150);
+// The HUD is drawn for a window this high and grows with taller ones.
+constexpr double kHauteurIHM = 736;
+
+ui::Rectangle* plaque(ui::Control* parent, const QString& nom) {
+    ui::Rectangle* r = fabrique::rectangle(parent, nom, QSizeF(0, 0), kFondIHM);
+    r->setCornerRadius(8);
+    r->setHitTest(false);
+    return r;
+}
 
 // One row of the left block: an optional icon and a counter label.
 ui::Label* ligneCompteur(ui::Layout* ligne, const QString& nomIcone, const QString& fichier,
@@ -30,6 +41,18 @@ ui::Label* ligneCompteur(ui::Layout* ligne, const QString& nomIcone, const QStri
 
 } // namespace
 
+double TfMain::echelleEcran() const {
+    return std::max(1.0, root()->height() / kHauteurIHM);
+}
+
+void TfMain::mettreAEchelleIHM() {
+    const double k = echelleEcran();
+    // On the play area the HUD undoes the play area's zoom.
+    const double echelle = layIHM->parentControl() == layZoneJeu ? k / SCALE : k;
+    layIHM->setScaleX(echelle);
+    layIHM->setScaleY(echelle);
+}
+
 void TfMain::creerHUD() {
     layIHM = disposition(layZoneJeu, QStringLiteral("layIHM"), ui::Align::Top);
     layIHM->setHeight(120);
@@ -40,7 +63,8 @@ void TfMain::creerHUD() {
 void TfMain::creerHUDGauche() {
     layChrono = disposition(layIHM, QStringLiteral("layChrono"), ui::Align::Left);
     layChrono->setWidth(179);
-    layChrono->setOpacity(0.8);
+    ui::Rectangle* fond = plaque(layChrono, QStringLiteral("recFondIHM"));
+    fond->setSize(QSizeF(132, 107));
 
     layEnergie = disposition(layChrono, QStringLiteral("layEnergie"), ui::Align::Top);
     layEnergie->setHeight(31);
@@ -53,7 +77,7 @@ void TfMain::creerHUDGauche() {
     recEnergie->setStrokeThickness(2);
     recEnergie->setCornerRadius(3);
     recMarqueurEnergie =
-        rectangle(recEnergie, QStringLiteral("recMarqueurEnergie"), QSizeF(75, 21), kBleuEnergie);
+        rectangle(recEnergie, QStringLiteral("recMarqueurEnergie"), QSizeF(75, 21), kVertEnergie);
     recMarqueurEnergie->setPosition(QPointF(2, 2));
 
     layPoints = disposition(layChrono, QStringLiteral("layPoints"), ui::Align::Top);
@@ -71,9 +95,12 @@ void TfMain::creerHUDDroite() {
     layHautDroite = disposition(layDemo, QStringLiteral("layHautDroite"), ui::Align::Top);
     layHautDroite->setHeight(35);
 
-    lblChrono = label(layHautDroite, QStringLiteral("lblChrono"), QStringLiteral("5:00"), 20, true);
-    lblChrono->setAlign(ui::Align::Right);
-    lblChrono->setWidth(96);
+    ui::Rectangle* fondChrono = plaque(layHautDroite, QStringLiteral("recFondChrono"));
+    fondChrono->setAlign(ui::Align::Right);
+    fondChrono->setWidth(96);
+    fondChrono->setMargins(QMarginsF(0, 2, 4, 0));
+    lblChrono = label(fondChrono, QStringLiteral("lblChrono"), QStringLiteral("5:00"), 20, true);
+    lblChrono->setAlign(ui::Align::Client);
     alignerTexte(lblChrono, Qt::AlignCenter);
     aniChrono = animation(lblChrono, QStringLiteral("aniChrono"), QStringLiteral("Opacity"), 1.0, 0.2, 0.2);
     aniChrono->setAutoReverse(true);

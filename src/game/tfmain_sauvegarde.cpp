@@ -80,7 +80,8 @@ bool TfMain::sauvegarderPartie(const QString& nom) {
 
 bool TfMain::chargerPartie() {
     TGameMenu* m = frmGameMenu;
-    if (sons)
+    // The menu's option: the window's copy is only brought up to date on the map.
+    if (m->sounds)
         jouerSon(m->mpClic, volumeMusique);
     const QString nom = m->lbSaveStates->selectedText();
     if (nom.isEmpty())

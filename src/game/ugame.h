@@ -112,7 +112,7 @@ using TListeDecorsTileset = std::vector<std::unique_ptr<TDecorFromTile>>;
 
 // Hit box text: four integers "x:y:w:h" (offset from the image's top-left corner, width, height).
 // lireHitBox is lenient as play reads it: a missing or non-integer field counts 0. The rectangle's
-// width and height are w and h.
+// width and height are w and h, cut where its right or bottom edge would pass the int range.
 QRect lireHitBox(const QString& texte);
 // True when the text holds exactly four integer fields with a width and height of 0 or more.
 bool hitBoxValide(const QString& texte);

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 
 namespace {
@@ -54,7 +53,8 @@ bool chargerImage(QPixmap& bitmap, const QString& fichier, bool depuisRessource)
     const QString nom = fichier.toLower();
     if (!nom.contains(QStringLiteral(".png")))
         return false;
-    const QPixmap lu = ui::Resources::image(QFileInfo(fichier).completeBaseName());
+    // Only the last extension goes: "tile.v2.png" is the picture "tile.v2".
+    const QPixmap lu = ui::Resources::image(fichier);
     if (lu.isNull())
         return false;
     bitmap = lu;

@@ -40,7 +40,9 @@ ui::Layout* scene(ui::Control* cadre, const QString& nom, QSizeF design) {
     const auto ajuster = [cadre, couche, design] {
         if (design.isEmpty() || cadre->width() <= 0 || cadre->height() <= 0)
             return;
-        const double k = std::min({1.0, cadre->width() / design.width(), cadre->height() / design.height()});
+        const double k =
+            std::clamp(std::min(cadre->width() / design.width(), cadre->height() / design.height()), 0.0,
+                       kAgrandissementMax);
         couche->setScaleX(k);
         couche->setScaleY(k);
         couche->setSize(QSizeF(cadre->width() / k, cadre->height() / k));

@@ -28,8 +28,9 @@ ui::GlowEffect* lueurAuSurvol(ui::Control* controle, const QColor& couleur);
 ui::Rectangle* bouton(ui::Control* parent, const QString& nom, const QString& nomLabel, const QString& texte,
                       QSizeF taille, double taillePolice);
 
-// A layer covering `cadre`, never smaller than the design size in its own pixels: on a smaller frame
-// it is scaled down (never up) to fit, so that a screen laid out for 1280 x 720 also fits 800 x 600.
+// A layer covering `cadre`, scaled so that the design size fits it: a screen laid out for 1280 x 720
+// also fits 800 x 600, and grows on larger windows, up to kAgrandissementMax times.
+inline constexpr double kAgrandissementMax = 1.5;
 ui::Layout* scene(ui::Control* cadre, const QString& nom, QSizeF design);
 
 // The text label of a button made by `bouton`.

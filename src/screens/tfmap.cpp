@@ -70,7 +70,15 @@ TfMap::Zone TfMap::creerZone(const QString& nom, const QString& fichier, const Q
         return z;
     z.cadenas =
         image(z.image, QStringLiteral("imgCadenas") + nom, QSizeF(129, 113), QStringLiteral("padlock.png"));
-    z.cadenas->setAlign(ui::Align::Center);
+    // At the zone's lower right corner, half the zone's height at most: the zone stays in sight.
+    ui::Image *cadenas = z.cadenas, *image = z.image;
+    const auto placer = [cadenas, image] {
+        const double h = std::clamp(std::min(image->width(), image->height()) * 0.5, 20.0, 113.0);
+        cadenas->setSize(QSizeF(h * 129 / 113, h));
+        cadenas->setPosition(QPointF(image->width() - cadenas->width() * 0.7, image->height() - h * 0.75));
+    };
+    connect(image, &ui::Control::resized, cadenas, placer);
+    placer();
     z.cadenas->setRotationAngle(-15);
     z.cadenas->setHitTest(false);
     z.wobble = animation(z.cadenas, QStringLiteral("aniCadenas") + nom, QStringLiteral("RotationAngle"), -15,

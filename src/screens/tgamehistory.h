@@ -63,6 +63,7 @@ private:
     void creerVoleur();
     void creerBas();
     void arreterRecit();
+    void poserHerosAuSol();
 
     void aniConsolesProcess();
     void aniConsolesFinish();

@@ -23,7 +23,7 @@ const QColor kNuitHaut(0x19, 0x19, 0x70);
 void TGameHistory::initialiser() {
     arreterRecit();
     const double anneauY = Layout1->y();
-    Layout3->setY(anneauY - 138);
+    poserHerosAuSol();
     // Beside the ring, not lost at the window's edge on wide screens.
     Layout3->setX(std::max(24.0, Layout1->x() - 480));
     // The thief comes down on the ring's right.
@@ -54,6 +54,18 @@ void TGameHistory::initialiser() {
     lblHistory->setText(
         QStringLiteral("Hello !\nI'm Zorvek and I'm a retrogaming fan. I'm proud to show you my "
                        "collection of video game consoles."));
+}
+
+// The hero's feet on the night's ground, in front of the hills, wherever the picture's scale puts
+// them; in the day the same place is the foot of the sky.
+void TGameHistory::poserHerosAuSol() {
+    constexpr double kSolSousLesCollines = 36; // picture pixels above its bottom: below every hill top
+    const QSizeF image = imgNuit->bitmap().size();
+    const double k = image.height() > 0 ? imgNuit->height() / image.height() : 1;
+    const double piedsCadre = imgNuit->y() + imgNuit->height() - kSolSousLesCollines * k;
+    const double echelle = contenu_->scaleY() > 0 ? contenu_->scaleY() : 1;
+    const double pieds = (piedsCadre - contenu_->y()) / echelle;
+    Layout3->setY(pieds - (Image8->y() + Image8->height() * Image8->scaleY()));
 }
 
 void TGameHistory::arreterRecit() {

@@ -17,6 +17,9 @@ using namespace menuoutils;
 namespace {
 
 constexpr double kDepartCoureur = -96;
+// The risen title's bottom (it rises to 10 and is 166 high) and a gap.
+constexpr double kSousLeTitre = 10 + 166 + 8;
+constexpr double kBord = 8;
 
 ui::FloatAnimation* tourne(QObject* cible, const QString& nom, const QString& axe, double duree) {
     ui::FloatAnimation* a = animation(cible, nom, QStringLiteral("RotationAngle.") + axe, 0, 360, duree);
@@ -42,6 +45,36 @@ TGameMenu::TGameMenu(ui::Control* parent) : ui::Layout(parent) {
     creerOptions();
     creerCredits();
     creerHallOfFame();
+    connect(this, &ui::Control::resized, this, &TGameMenu::recentrer);
+    recentrer();
+}
+
+void TGameMenu::recentrer() {
+    // The buttons and panels are laid out for 1366 x 768 and grow with larger windows.
+    const double k = std::clamp(std::min(width() / 1366, height() / 768), 1.0, 1.5);
+    layMenu->setScaleX(k);
+    layMenu->setScaleY(k);
+    const double hautMenu = (layMenu->margins().top() + layBas->y()) / 2 - layMenu->height() * k / 2;
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{layPlay, layOptions, layCredits, layHallOfFame}) {
+        c->setScaleX(k);
+        c->setScaleY(k);
+        // A panel is centred in what the runner's strip leaves, from its top margin down. It hides
+        // the menu's buttons, and shows the risen title above it where the window has the room.
+        const double h = c->height() * k, libre = layBas->y();
+        const double haut =
+            std::clamp(std::min(kSousLeTitre, hautMenu), kBord, std::max(kBord, height() - kBord - h));
+        const double marge = 2 * haut + h - libre;
+        c->setMargins(QMarginsF(0, marge, 0, 0));
+    }
+    // Once risen, the title is placed by hand: a new window size would leave it off-centre.
+    if (imgTitre->align() == ui::Align::None)
+        imgTitre->setX((width() - imgTitre->width()) / 2);
+    // The runner stops beside the buttons, wherever they now are.
+    const double arret = layMenu->x() - joueur->width() - 10;
+    aniDeplacementJoueur->setStopValue(arret);
+    if (!aniDeplacementJoueur->running() && joueur->x() != kDepartCoureur)
+        joueur->setX(arret);
 }
 
 void TGameMenu::creerFond() {

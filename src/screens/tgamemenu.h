@@ -57,6 +57,9 @@ public:
     void btnQuitPlayClick();
     void btnNewGameClick();
     void btnCancelPseudoClick();
+    // A new game under a name that already has a save: asks before the save may be replaced.
+    void demanderRemplacement(const QString& nom);
+    void btnRemplacerNonClick();
     void btnLoadGameClick();
     void btnAnnulerClick();
     void btnOptionsClick();
@@ -126,6 +129,11 @@ public:
     ui::EditBox* ePseudo = nullptr;
     ui::GlowEffect* effectValiderPseudo = nullptr;
     ui::Image *btnValiderPseudo = nullptr, *btnCancelPseudo = nullptr;
+    // The question asked before a new game may replace a save; nomARemplacer is the name it is about.
+    ui::Layout* layRemplacer = nullptr;
+    ui::Label* lblRemplacer = nullptr;
+    ui::Image *btnRemplacerOui = nullptr, *btnRemplacerNon = nullptr;
+    QString nomARemplacer;
     ui::Layout* layLoad = nullptr;
     ui::ListBox* lbSaveStates = nullptr;
     ui::Label* lblInfo = nullptr;
@@ -171,6 +179,7 @@ signals:
     void avis(const QString& message);
 
 private:
+    void creerQuestionRemplacer(ui::Control* panneau);
     void creerFond();
     void creerTitre();
     void creerMenu();
@@ -183,6 +192,8 @@ private:
     void creerCredits();
     void creerHallOfFame();
     void demarrerTitre();
+    // After a change of the window's size: the risen title and the resting runner follow the centre.
+    void recentrer();
     void aniTransparenceTitreFinish();
     void aniRemonteeTitreFinish();
     void aniImgTitreProcess();

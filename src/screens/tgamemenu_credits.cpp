@@ -68,13 +68,13 @@ void TGameMenu::creerHallOfFame() {
     lvHighScore = disposition(layHallOfFame, QStringLiteral("lvHighScore"));
     lvHighScore->setPosition(QPointF(20, 60));
     lvHighScore->setSize(QSizeF(600, 7 * 44));
-    lvHighScore->setOpacity(0.75);
     static const char* const medailles[] = {"medal-gold.png", "medal-silver.png", "medal-bronze.png"};
     for (int i = 0; i < kRangs; ++i) {
         ui::Layout* ligne = disposition(lvHighScore, QStringLiteral("layLg%1").arg(i + 1));
         ligne->setPosition(QPointF(0, i * 44));
         ligne->setSize(QSizeF(600, 44));
-        const QColor fond = i % 2 == 0 ? QColor(0x7F, 0xA6, 0xCC) : QColor(0x6D, 0x94, 0xBA);
+        // Light text on dark rows: readable over the panel and the moving background alike.
+        const QColor fond = i % 2 == 0 ? QColor(0x1C, 0x44, 0x70) : QColor(0x15, 0x38, 0x5E);
         ligne->setPaintHandler([fond](QPainter* p, const QRectF& r) { p->fillRect(r, fond); });
         layLg[i] = ligne;
         imgRang[i] = image(ligne, QStringLiteral("Image%1").arg(i + 3), QSizeF(39, 38),
@@ -87,10 +87,11 @@ void TGameMenu::creerHallOfFame() {
             alignerTexte(l, Qt::AlignCenter);
             return l;
         };
-        lblNom[i] = colonne("lblNom", 55, 110, 16, QColor(0x04, 0x33, 0x68));
-        lblScore[i] = colonne("lblScore", 170, 147, 16, Qt::white);
-        lblDifficulte[i] = colonne("lblDifficulte", 322, 100, 14, QColor(0x04, 0x47, 0x71));
-        lblDate[i] = colonne("lblDate", 427, 120, 14, QColor(0x04, 0x47, 0x71));
+        const QColor clair(0xD6, 0xE6, 0xF5);
+        lblNom[i] = colonne("lblNom", 55, 110, 16, Qt::white);
+        lblScore[i] = colonne("lblScore", 170, 147, 16, kOr);
+        lblDifficulte[i] = colonne("lblDifficulte", 322, 100, 14, clair);
+        lblDate[i] = colonne("lblDate", 427, 120, 14, clair);
     }
     btnOkHallOfFame = boutonImage(layHallOfFame, QStringLiteral("btnOkHallOfFame"),
                                   QStringLiteral("button-ok.png"), QSizeF(48, 48));

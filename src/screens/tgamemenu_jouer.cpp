@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <tuple>
+#include <utility>
+
 using namespace fabrique;
 using namespace menuoutils;
 
@@ -27,6 +30,16 @@ ui::Layout* sousPanneau(ui::Control* parent, const QString& nom) {
     l->setHitTest(true);
     l->setPaintHandler([](QPainter* p, const QRectF& r) { p->fillRect(r, kFondPanneau); });
     return l;
+}
+
+// The OK and cancel images of a sub-panel, side by side at height y.
+std::pair<ui::Image*, ui::Image*> okAnnuler(ui::Control* parent, const QString& ok, const QString& annuler,
+                                            double y) {
+    ui::Image* o = boutonImage(parent, ok, QStringLiteral("button-ok.png"), QSizeF(48, 48));
+    o->setPosition(QPointF(170, y));
+    ui::Image* a = boutonImage(parent, annuler, QStringLiteral("button-cancel.png"), QSizeF(48, 48));
+    a->setPosition(QPointF(262, y));
+    return {o, a};
 }
 
 void montrerDevant(ui::Control* partie) {
@@ -50,6 +63,7 @@ void TGameMenu::creerPanneauJouer() {
     connect(btnLoadGame, &ui::Control::clicked, this, &TGameMenu::btnLoadGameClick);
     creerSaisieNom(layPlay);
     creerChargement(layPlay);
+    creerQuestionRemplacer(layPlay);
 }
 
 void TGameMenu::creerSaisieNom(ui::Control* panneau) {
@@ -70,13 +84,19 @@ void TGameMenu::creerSaisieNom(ui::Control* panneau) {
     effectValiderPseudo->setColor(Qt::red);
     effectValiderPseudo->setSoftness(0.5);
     effectValiderPseudo->setEnabled(false);
-    btnValiderPseudo = boutonImage(layPseudo, QStringLiteral("btnValiderPseudo"),
-                                   QStringLiteral("button-ok.png"), QSizeF(48, 48));
-    btnValiderPseudo->setPosition(QPointF(170, 110));
-    btnCancelPseudo = boutonImage(layPseudo, QStringLiteral("btnCancelPseudo"),
-                                  QStringLiteral("button-cancel.png"), QSizeF(48, 48));
-    btnCancelPseudo->setPosition(QPointF(262, 110));
+    std::tie(btnValiderPseudo, btnCancelPseudo) =
+        okAnnuler(layPseudo, QStringLiteral("btnValiderPseudo"), QStringLiteral("btnCancelPseudo"), 110);
     connect(btnCancelPseudo, &ui::Control::clicked, this, &TGameMenu::btnCancelPseudoClick);
+}
+
+void TGameMenu::creerQuestionRemplacer(ui::Control* panneau) {
+    layRemplacer = sousPanneau(panneau, QStringLiteral("layRemplacer"));
+    lblRemplacer = texte(layRemplacer, QStringLiteral("lblRemplacer"), QString(), QRectF(20, 8, 440, 94), 18);
+    alignerTexte(lblRemplacer, Qt::AlignCenter);
+    lblRemplacer->setWordWrap(true);
+    std::tie(btnRemplacerOui, btnRemplacerNon) =
+        okAnnuler(layRemplacer, QStringLiteral("btnRemplacerOui"), QStringLiteral("btnRemplacerNon"), 110);
+    connect(btnRemplacerNon, &ui::Control::clicked, this, &TGameMenu::btnRemplacerNonClick);
 }
 
 void TGameMenu::creerChargement(ui::Control* panneau) {
@@ -90,12 +110,8 @@ void TGameMenu::creerChargement(ui::Control* panneau) {
     lbSaveStates->setFontSize(16);
     lblInfo = texte(layLoad, QStringLiteral("lblInfo"), QString(), QRectF(255, 32, 215, 150), 15);
     lblInfo->setVertAlign(ui::TextAlign::Leading);
-    btnCharger =
-        boutonImage(layLoad, QStringLiteral("btnCharger"), QStringLiteral("button-ok.png"), QSizeF(48, 48));
-    btnCharger->setPosition(QPointF(170, 188));
-    btnAnnuler = boutonImage(layLoad, QStringLiteral("btnAnnuler"), QStringLiteral("button-cancel.png"),
-                             QSizeF(48, 48));
-    btnAnnuler->setPosition(QPointF(262, 188));
+    std::tie(btnCharger, btnAnnuler) =
+        okAnnuler(layLoad, QStringLiteral("btnCharger"), QStringLiteral("btnAnnuler"), 188);
     // Any change of selection, by a click or the arrow keys, shows that save's information.
     connect(lbSaveStates, &ui::ListBox::changed, this, &TGameMenu::afficherInfos);
     connect(btnAnnuler, &ui::Control::clicked, this, &TGameMenu::btnAnnulerClick);
@@ -110,6 +126,7 @@ void TGameMenu::btnQuitPlayClick() {
 void TGameMenu::btnNewGameClick() {
     cliquer();
     eteindreLueur(btnNewGame);
+    layRemplacer->setVisible(false);
     montrerDevant(layPseudo);
     ePseudo->setText(QString());
     ePseudo->takeFocus();
@@ -120,6 +137,24 @@ void TGameMenu::btnCancelPseudoClick() {
     layPseudo->setVisible(false);
 }
 
+void TGameMenu::demanderRemplacement(const QString& nom) {
+    cliquer();
+    nomARemplacer = nom;
+    lblRemplacer->setText(nom.trimmed() +
+                          QStringLiteral(" already has a saved game.\nStart again and replace it "
+                                         "at the next return to the map?"));
+    layPseudo->setVisible(false);
+    montrerDevant(layRemplacer);
+}
+
+void TGameMenu::btnRemplacerNonClick() {
+    cliquer();
+    layRemplacer->setVisible(false);
+    nomARemplacer.clear();
+    montrerDevant(layPseudo);
+    ePseudo->takeFocus();
+}
+
 void TGameMenu::btnAnnulerClick() {
     cliquer();
     layLoad->setVisible(false);
@@ -128,6 +163,7 @@ void TGameMenu::btnAnnulerClick() {
 void TGameMenu::btnLoadGameClick() {
     cliquer();
     eteindreLueur(btnLoadGame);
+    layRemplacer->setVisible(false);
     montrerDevant(layLoad);
     lblInfo->setText(QString());
     lbSaveStates->clear();

@@ -1,6 +1,7 @@
 // The Options panel of the menu and the settings file behind it.
 #include "screens/tgamemenu.h"
 
+#include "screens/resolutions.h"
 #include "screens/tgamemenu_outils.h"
 #include "screens/uutils_config.h"
 #include "screens/uutils_fichiers.h"
@@ -162,6 +163,8 @@ void TGameMenu::btnOptionsClick() {
     cliquer();
     afficherDifficulte();
     lblVieValeur->setText(QString::number(nbVie));
+    // The option in use, whoever set it last (the file, the defaults or the box itself).
+    nbOpacity->setValue(opacity);
     layConfigTouche->setVisible(true);
     ouvrirPanneau(layOptions, aniLayOptions);
 }
@@ -328,6 +331,7 @@ void TGameMenu::appliquerConfiguration(const TConfiguration& c) {
         difficulte = TDifficulte(c.difficulte);
     nbVie = c.vie;
     opacity = c.opacite;
+    nbOpacity->setValue(opacity);
     const std::pair<ui::ComboBox*, int> touches[] = {{cbUp, c.toucheHaut},     {cbDown, c.toucheBas},
                                                      {cbLeft, c.toucheGauche}, {cbRight, c.toucheDroite},
                                                      {cbJump, c.toucheSaut},   {cbAction, c.toucheAction}};
@@ -339,7 +343,8 @@ void TGameMenu::appliquerConfiguration(const TConfiguration& c) {
     cbJoypadBtnPause->setItemIndex(c.boutonPause);
     lblMusicValeur->setText(onOff(c.musiques));
     lblSoundValeur->setText(onOff(c.sons));
-    if (c.resolution)
+    // A size the options do not offer keeps the shown one, as a missing line does.
+    if (c.resolution && resolutionProposee(*c.resolution))
         lblFullscreenValeur->setText(*c.resolution);
     if (c.fps) {
         showFPS = *c.fps;

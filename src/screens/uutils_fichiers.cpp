@@ -33,11 +33,18 @@ std::optional<QString> lireFichierTexte(const QString& chemin, QString* erreur) 
     const QByteArray octets = fichier.read(kTailleFichierMax + 1);
     if (octets.size() > kTailleFichierMax)
         return echec(QStringLiteral("file too large"));
+    return decoderOctets(octets, erreur);
+}
+
+std::optional<QString> decoderOctets(const QByteArray& octets, QString* erreur) {
     const auto encodage = QStringConverter::encodingForData(octets).value_or(QStringConverter::Utf8);
     QStringDecoder decodeur(encodage);
     QString texte = decodeur.decode(octets);
-    if (decodeur.hasError())
-        return echec(QStringLiteral("not valid text"));
+    if (decodeur.hasError()) {
+        if (erreur)
+            *erreur = QStringLiteral("not valid text");
+        return std::nullopt;
+    }
     return texte;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,8 @@ inline constexpr qint64 kTailleFichierMax = 1 << 20;
 // Reads a text file: encoding by its byte-order mark, UTF-8 otherwise. Nothing (with the reason
 // in *erreur) when the file cannot be read, is larger than kTailleFichierMax or is not valid text.
 std::optional<QString> lireFichierTexte(const QString& chemin, QString* erreur = nullptr);
+// The text of a file's bytes as lireFichierTexte decodes them; nothing when they are not valid text.
+std::optional<QString> decoderOctets(const QByteArray& octets, QString* erreur = nullptr);
 
 // Writes a text file as UTF-8 with a byte-order mark, all or nothing, creating its folder with
 // any missing parents. False (with the reason in *erreur) when the file could not be written;

@@ -6,19 +6,38 @@
 #include <cmath>
 
 QString formaterDecimal(float valeur) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(double(valeur), 'g', 15);
+    // Files travel between locales: never the user's digits or separator.
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::OmitGroupSeparator);
+    return c.toString(double(valeur), 'g', 15);
 }
 
-std::optional<float> lireDecimal(const QString& texte) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double v = locale.toDouble(texte, &ok);
-    if (!ok || !std::isfinite(v))
+namespace {
+
+std::optional<float> fini(double v, bool ok) {
+    if (!ok || !std::isfinite(float(v)))
         return std::nullopt;
     return float(v);
+}
+
+} // namespace
+
+std::optional<float> lireDecimal(const QString& texte) {
+    static const QRegularExpression ascii(
+        QStringLiteral("^[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString t = texte.trimmed();
+    bool ok = false;
+    if (ascii.match(t).hasMatch()) {
+        QString point = t;
+        point.replace(u',', u'.');
+        const double v = QLocale::c().toDouble(point, &ok);
+        return fini(v, ok);
+    }
+    // Older files were written in the user's own digits.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    const double v = locale.toDouble(t, &ok);
+    return fini(v, ok);
 }
 
 std::optional<int> lireEntierStrict(const QString& texte) {

@@ -9,9 +9,11 @@
 // "The locale" is Qt's default locale (the user's, unless a test sets another).
 
 // A single-precision value widened to double and written with at most 15 significant digits,
-// the locale's decimal separator and no group separator: 0.6f gives "0.600000023841858", 75 gives "75".
+// ASCII digits, a point and no group separator in every locale: 0.6f gives "0.600000023841858",
+// 75 gives "75".
 QString formaterDecimal(float valeur);
-// A decimal number in the locale's format; nothing when the text is not one.
+// A decimal number in ASCII digits with a point or a comma, blanks around it allowed, or else in
+// the locale's own format; nothing when the text is not a finite number.
 std::optional<float> lireDecimal(const QString& texte);
 
 // A whole decimal integer: an optional sign and digits, nothing else; nothing otherwise.

@@ -2,6 +2,7 @@
 
 #include "ui/propertypath.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
 
@@ -84,10 +85,13 @@ void Label::prepare() {
     option.setAlignment(h);
     m_static.setTextFormat(Qt::PlainText);
     m_static.setTextOption(option);
-    m_static.setTextWidth(width());
     // Static text breaks lines only at the Unicode line separator.
     QString lignes = m_text;
     lignes.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    // A single line that fits takes its own width, so that a strike-out spans the words, not the label.
+    const bool seule =
+        !lignes.contains(QChar::LineSeparator) && QFontMetricsF(m_font).horizontalAdvance(lignes) <= width();
+    m_static.setTextWidth(seule ? -1 : width());
     m_static.setText(lignes);
     m_static.prepare(QTransform(), m_font);
     const double textHeight = m_static.size().height();
@@ -96,7 +100,12 @@ void Label::prepare() {
         top = (height() - textHeight) / 2;
     else if (m_vert == TextAlign::Trailing)
         top = height() - textHeight;
-    m_origin = QPointF(0, top);
+    double left = 0;
+    if (seule && m_horz != TextAlign::Leading) {
+        const double reste = width() - m_static.size().width();
+        left = m_horz == TextAlign::Center ? reste / 2 : reste;
+    }
+    m_origin = QPointF(left, top);
     m_dirty = false;
 }
 

@@ -9,7 +9,9 @@ namespace {
 
 // Dark blue fields with light text, so that the widgets read like the rest of the screens.
 const char* const kStyle = "* { background-color: #12304f; color: white; border: 1px solid #5c8fc4;"
-                           " border-radius: 4px; padding: 1px 4px; selection-background-color: #2d5f9d; }";
+                           " border-radius: 4px; padding: 1px 4px; selection-background-color: #2d5f9d; }"
+                           // Drop-down lists open under their box, not over it.
+                           " QComboBox { combobox-popup: 0; }";
 
 } // namespace
 

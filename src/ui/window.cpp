@@ -67,6 +67,8 @@ Window::~Window() {
 
 void Window::setClientSize(int width, int height) {
     m_clientSize = QSize(std::max(1, width), std::max(1, height));
+    if (const QSize available = availableClientSize(); available.isValid())
+        m_clientSize = m_clientSize.boundedTo(available);
     setFixedSize(m_clientSize);
     fitSceneToClient();
     centreOnScreen();
@@ -80,13 +82,41 @@ void Window::fitSceneToClient() {
     m_root->setSize(area.size());
 }
 
+namespace {
+
+bool withoutScreen() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+// Before the window manager has framed the window its frame is unknown: a usual title bar and border.
+const QMargins kFrameGuess(4, 32, 4, 4);
+
+} // namespace
+
+QSize Window::availableClientSize() const {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen || withoutScreen())
+        return {};
+    const QRect inner = geometry(), outer = frameGeometry();
+    QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                   outer.bottom() - inner.bottom());
+    if (frame.isNull())
+        frame = kFrameGuess;
+    return screen->availableGeometry().size().shrunkBy(frame).expandedTo(QSize(1, 1));
+}
+
 void Window::centreOnScreen() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
     const QSize outer = frameGeometry().size().expandedTo(m_clientSize);
-    move(available.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    QPoint topLeft = available.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    // Never above or left of the available area: the title bar stays reachable.
+    topLeft.setX(std::max(available.left(), topLeft.x()));
+    topLeft.setY(std::max(available.top(), topLeft.y()));
+    move(topLeft);
 }
 
 void Window::showEvent(QShowEvent* event) {

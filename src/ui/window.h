@@ -24,9 +24,13 @@ public:
 
     Control* root() const { return m_root; }
 
-    // Client area in pixels; the window keeps this size and stays centred on its screen.
+    // Client area in pixels; the window keeps this size and stays centred on its screen, its title
+    // bar on the screen. A size larger than availableClientSize() is cut down to it.
     QSize clientSize() const { return m_clientSize; }
     void setClientSize(int width, int height);
+    // The largest client area the window's screen shows whole: its available area less the window's
+    // frame. Invalid where no screen is seen (offscreen and minimal platforms): nothing is cut there.
+    QSize availableClientSize() const;
     QString caption() const { return windowTitle(); }
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     bool usesOpenGL() const { return m_openGL; }
