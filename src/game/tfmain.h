@@ -203,6 +203,8 @@ public:
     void lireJoypad();
     void presserJoypad(size_t commande);
     void relacherJoypad(size_t commande);
+    // Lets go of whatever the joypad holds, as when it is switched off.
+    void lacherJoypad();
     // At a level's start with the joypad chosen and none connected, a short message says so.
     void signalerJoypadAbsent();
 
@@ -708,6 +710,8 @@ private:
     void frapperEnnemi(ui::Image* ennemi);
     void vaincreEnnemi(ui::Image* ennemi);
     void reactionEnnemi(ui::Image* ennemi, float pv);
+    // Holds (or frees) the walk of the enemy in its hit reaction.
+    void tenirEnnemiTouche(bool tenir);
     TCollisionAvec toucherEnnemi(ui::Image* ennemi, TCollisionAvec resultat);
     // Frees an enemy image, taking back first what play lent it.
     void libererEnnemi(ui::Image* ennemi);

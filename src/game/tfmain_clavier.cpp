@@ -271,7 +271,7 @@ void TfMain::reprendreTouches() {
     }
     if (horizontale)
         return;
-    // Released while paused: a walking or running hero stops as at a release.
+    // Released while paused: the hero stops as at a release.
     switch (oldAnimation) {
     case TAnimationJoueur::marcheDroite:
     case TAnimationJoueur::marcheGauche:
@@ -280,6 +280,12 @@ void TfMain::reprendreTouches() {
         vitesseX = 0;
         oldAnimation =
             oldDirection == TDirection::droite ? TAnimationJoueur::idleDroite : TAnimationJoueur::idleGauche;
+        break;
+    case TAnimationJoueur::haut:
+    case TAnimationJoueur::bas:
+        // Up or down let go while paused: the hero gets up as at their release.
+        if (!toucheHaut && !toucheBas)
+            relacherHautBas();
         break;
     default:
         break;

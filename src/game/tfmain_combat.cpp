@@ -35,6 +35,12 @@ void allumerLueurs(const ui::Control* ennemi, bool allumer) {
             lueur->setEnabled(allumer);
 }
 
+// An enemy's walk: the animations of its position, one per axis for a diagonal walker.
+ui::FloatAnimation* marche(QObject* enfant) {
+    auto* a = qobject_cast<ui::FloatAnimation*>(enfant);
+    return a && a->propertyName().toLower().contains(QLatin1String("position")) ? a : nullptr;
+}
+
 } // namespace
 
 TCollisionAvec TfMain::testerCollisionsEnnemis(QPoint p, TCollisionAvec resultat) {
@@ -135,8 +141,7 @@ void TfMain::reactionEnnemi(ui::Image* ennemi, float pv) {
         animationAArreter = nullptr;
         allumerLueurs(ennemi, true);
         for (QObject* enfant : ennemi->childObjects()) {
-            auto* a = qobject_cast<ui::FloatAnimation*>(enfant);
-            if (a && a->propertyName().toLower().contains(QLatin1String("position"))) {
+            if (ui::FloatAnimation* a = marche(enfant)) {
                 a->setPause(true);
                 animationAArreter = a;
             }
@@ -197,13 +202,26 @@ void TfMain::tEnnemiToucheTimer(QObject* /*Sender*/) {
     }
     if (!animationAArreter)
         return;
-    animationAArreter->setPause(false);
+    // During a pause the enemy walks on at the resumption, with everything else.
+    if (!enPause)
+        tenirEnnemiTouche(false);
     if (auto* ennemi = qobject_cast<ui::Control*>(animationAArreter->parent())) {
         if (ennemi->childCount() >= 2)
             if (auto* lueur = qobject_cast<ui::InnerGlowEffect*>(ennemi->child(1)))
                 lueur->setEnabled(false);
     }
     animationAArreter = nullptr;
+}
+
+// Every axis of the enemy in its reaction, not only the last one remembered.
+void TfMain::tenirEnnemiTouche(bool tenir) {
+    if (!animationAArreter)
+        return;
+    animationAArreter->setPause(tenir);
+    if (auto* ennemi = qobject_cast<ui::Control*>(animationAArreter->parent()))
+        for (QObject* enfant : ennemi->childObjects())
+            if (ui::FloatAnimation* a = marche(enfant))
+                a->setPause(tenir);
 }
 
 void TfMain::aniExplosionFinish(ui::Animation* /*Sender*/) {

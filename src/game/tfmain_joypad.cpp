@@ -83,9 +83,21 @@ void TfMain::relacherJoypad(size_t commande) {
     const Touche& t = kTouches[commande];
     if (t.code == nullptr)
         return;
-    int Key = this->*t.code;
     QChar KeyChar;
+    // In a bonus stage the press was the arrow's: let it go too, or a resumption would press it again.
+    if (niveauBonus && t.fleche != 0) {
+        int fleche = codeToucheVirtuel(t.fleche);
+        FormKeyUp(fleche, KeyChar, Qt::NoModifier);
+    }
+    int Key = this->*t.code;
     FormKeyUp(Key, KeyChar, Qt::NoModifier);
+}
+
+void TfMain::lacherJoypad() {
+    for (size_t c = 0; c < nbCommandes; ++c)
+        if (joypadTenu[c])
+            relacherJoypad(c);
+    joypadTenu = {};
 }
 
 void TfMain::signalerJoypadAbsent() {

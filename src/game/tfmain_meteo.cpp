@@ -27,7 +27,9 @@ void TfMain::creerNeige() {
 void TfMain::layMeteoPaint(QObject* /*Sender*/, QPainter* c, const QRectF& /*area*/) {
     if (!flocons)
         return;
-    flocons->Update();
+    // A paint during a pause (the clock's blink, a message) leaves the drops hanging.
+    if (!enPause)
+        flocons->Update();
     flocons->Draw(c);
 }
 

@@ -46,6 +46,16 @@ void TfMain::basculerPause(bool avecImage) {
          {recBonus, recEnnemi, recPlateforme, recPlateformeTournante, recDecorAnime, recSpeciaux, recBonus2,
           recEnnemi2, recPlateforme2, recDecorAnime2, recSpeciaux2})
         mettreEnPauseAnimations(conteneur, enPause);
+    // A turning platform circles on its pivot (a layout) and turns back inside it: hold both.
+    for (ui::Control* pivot : recPlateformeTournante->childControls()) {
+        for (QObject* o : pivot->childObjects())
+            if (auto* a = qobject_cast<ui::Animation*>(o))
+                a->setPause(enPause);
+        mettreEnPauseAnimations(pivot, enPause);
+    }
+    // An enemy still in its hit reaction stays held until the reaction ends.
+    if (!enPause && tEnnemiTouche->enabled())
+        tenirEnnemiTouche(true);
 }
 
 // The boss music, once a level has switched to it, is the one that plays and the one to resume.
@@ -89,6 +99,9 @@ void TfMain::imgJoypadClick() {
     useJoypad = !useJoypad;
     FillRGBEffectJoypad->setEnabled(!useJoypad);
     tJoypad->setEnabled(useJoypad);
+    // Switched off, it reads nothing more: nothing it held may stay pressed.
+    if (!useJoypad)
+        lacherJoypad();
 }
 
 void TfMain::imgFPSClick() {
