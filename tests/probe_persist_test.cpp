@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
@@ -106,6 +108,8 @@ TEST_F(SondePersistance, NumbersCrossEveryPairOfLocalesUnchanged) {
             {
                 TfMain& f = menu();
                 f.playerName = "ZED";
+                f.niveau = "foret";
+                f.tempsEcouleTotal = (3600 + 2 * 60 + 3) / 86400.0;
                 f.endurance = 0.35f;
                 f.maxEnergie = 75;
                 f.nbPoints = 123456;
@@ -463,5 +467,91 @@ TEST_F(SondePersistance, OddResolutionsFallBackToAnOfferedSize) {
         f.frmGameMenubtnOkOptionsClick();
         EXPECT_TRUE(resolutionsProposees().contains(f.clientSize()));
         fenetre.reset();
+    }
+}
+
+// Level texts read by the game's own loader: lenient hit-box fields reported, the weather of a level
+// never leaking into the next, start positions that would overflow refused.
+class SondeNiveau : public JeuTest {
+protected:
+    void SetUp() override {
+        JeuTest::SetUp();
+        creer();
+    }
+    static QJsonObject minimal() {
+        QFile f(QStringLiteral(ZORVEK_TEST_FIXTURES "/levels/minimal.json"));
+        if (!f.open(QIODevice::ReadOnly))
+            ADD_FAILURE() << "missing fixture minimal";
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+    TChargementNiveau charger(const QJsonObject& n, const QString& nom = QStringLiteral("probe")) {
+        return fenetre->chargerNiveauTexte(QJsonDocument(n).toJson(), nom);
+    }
+};
+
+TEST_F(SondeNiveau, HitBoxFieldsThatAreNotWholeNumbersCountZeroWithAWarning) {
+    struct Cas {
+        const char* champ;
+        int lu;
+        bool averti;
+    };
+    const Cas cas[] = {{"4x", 0, true},   {"x4", 0, true},   {"4.5", 0, true},      {"4,5", 0, true},
+                       {"1e3", 0, true},  {"0x10", 0, true}, {"\xD9\xA4", 0, true}, {"", 0, true},
+                       {"49", 49, false}, {"007", 7, false}};
+    for (const Cas& c : cas) {
+        const QString champ = QString::fromUtf8(c.champ);
+        SCOPED_TRACE(champ.toStdString());
+        QJsonObject n = minimal();
+        n[QStringLiteral("playerHitBox")] = QStringLiteral("37:1:25:") + champ;
+        const TChargementNiveau r = charger(n, QStringLiteral("grotteX"));
+        ASSERT_TRUE(r.ok) << r.erreur.toStdString();
+        EXPECT_EQ(fenetre->playerHitBox.height(), c.lu);
+        const bool averti =
+            std::any_of(r.avertissements.begin(), r.avertissements.end(), [&](const QString& a) {
+                return a.contains(QLatin1String("grotteX")) && a.contains(QLatin1String("playerHitBox"));
+            });
+        EXPECT_EQ(averti, c.averti) << r.avertissements.join('|').toStdString();
+    }
+}
+
+TEST_F(SondeNiveau, AnUnknownWeatherAfterARainyLevelShowsNone) {
+    QJsonObject pluie = minimal();
+    pluie[QStringLiteral("meteo")] = QStringLiteral("Pluie");
+    for (const char* inconnue : {"brume", "", "pluie ", "rain", "NONE"}) {
+        SCOPED_TRACE(inconnue);
+        ASSERT_TRUE(charger(pluie).ok);
+        ASSERT_TRUE(fenetre->layMeteo->isVisible());
+        QJsonObject autre = minimal();
+        autre[QStringLiteral("meteo")] = QLatin1String(inconnue);
+        const TChargementNiveau r = charger(autre);
+        ASSERT_TRUE(r.ok) << r.erreur.toStdString();
+        EXPECT_FALSE(fenetre->layMeteo->isVisible());
+    }
+}
+
+TEST_F(SondeNiveau, StartPositionsThatOverflowInPixelsAreRefused) {
+    struct Cas {
+        const char* cle;
+        int taille;
+        qint64 position;
+        bool accepte;
+    };
+    const Cas cas[] = {
+        {"playerStartPosX", 32, 67108863, true},    {"playerStartPosX", 32, 67108864, false},
+        {"playerStartPosY", 32, 67108864, false},   {"playerStartPosX", 32, -67108864, true},
+        {"playerStartPosY", 32, -67108865, false},  {"playerStartPosX", 1024, 2097152, false},
+        {"playerStartPosY", 64, 2147483647, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.cle) + " " + std::to_string(c.position) + " x " +
+                     std::to_string(c.taille));
+        QJsonObject n = minimal();
+        n[QStringLiteral("tileSize")] = c.taille;
+        n[QLatin1String(c.cle)] = double(c.position);
+        const TChargementNiveau r = charger(n);
+        EXPECT_EQ(r.ok, c.accepte) << r.erreur.toStdString();
+        if (!c.accepte) {
+            EXPECT_TRUE(r.erreur.contains(QLatin1String(c.cle))) << r.erreur.toStdString();
+        }
     }
 }
