@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 // Shared set-up of the game benchmarks: a temporary application folder, no sound, a virtual
 // clock and a seeded random generator, all undone when the bench ends.
@@ -50,11 +51,37 @@ private:
     ui::VirtualClock horloge_;
 };
 
-// Seconds per iteration divided by the 16 ms tick.
-inline void compterBudget(benchmark::State& state) {
-    state.counters["budget_fraction"] =
-        benchmark::Counter(double(state.iterations()) * kBudgetMs * 1e-3,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+// Times the measured part of each iteration by hand (benchmarks registered with UseManualTime) and
+// reports `budget`: the mean time of one iteration divided by the 16 ms tick, a plain number.
+class Budget {
+public:
+    explicit Budget(benchmark::State& state) : state_(state) {}
+    Budget(const Budget&) = delete;
+    Budget& operator=(const Budget&) = delete;
+    ~Budget() {
+        const double n = double(state_.iterations());
+        state_.counters["budget"] = n > 0 ? total_ / n / (kBudgetMs * 1e-3) : 0.0;
+    }
+    // Runs f as one measured iteration.
+    template <typename F> void mesurer(F&& f) {
+        const auto debut = std::chrono::steady_clock::now();
+        f();
+        const std::chrono::duration<double> duree = std::chrono::steady_clock::now() - debut;
+        state_.SetIterationTime(duree.count());
+        total_ += duree.count();
+    }
+
+private:
+    benchmark::State& state_;
+    double total_ = 0;
+};
+
+// The embedded levels by name, in alphabetical order.
+inline QStringList niveauxEmbarques() {
+    QStringList noms;
+    for (const QFileInfo& f : QDir(QStringLiteral(":/levels")).entryInfoList(QDir::Files, QDir::Name))
+        noms.append(f.completeBaseName());
+    return noms;
 }
 
 } // namespace banc

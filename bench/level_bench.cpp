@@ -18,8 +18,10 @@ void BM_ChargerNiveau(benchmark::State& state) {
         fenetre.initialiserFrame();
         // The first load also decodes every picture once for the whole run: not what a level entry costs.
         fenetre.chargerNiveau(nom);
+        banc::Budget budget(state);
         for (auto _ : state) {
-            const TChargementNiveau r = fenetre.chargerNiveau(nom);
+            TChargementNiveau r;
+            budget.mesurer([&] { r = fenetre.chargerNiveau(nom); });
             if (!r.ok) {
                 state.SkipWithError(qPrintable(r.erreur));
                 break;
@@ -27,9 +29,8 @@ void BM_ChargerNiveau(benchmark::State& state) {
         }
         state.SetLabel(nom.toStdString());
     }
-    banc::compterBudget(state);
 }
 
 } // namespace
 
-BENCHMARK(BM_ChargerNiveau)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChargerNiveau)->Unit(benchmark::kMillisecond)->UseManualTime();

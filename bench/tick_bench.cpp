@@ -27,21 +27,21 @@ void BM_Tick(benchmark::State& state) {
         fenetre.tGameloop->setEnabled(false);
         const QPointF depart = fenetre.joueur->position();
         int pas = 0;
+        banc::Budget budget(state);
         for (auto _ : state) {
-            fenetre.toucheDroite = true;
-            fenetre.executerBoucleJeu();
-            state.PauseTiming();
+            budget.mesurer([&] {
+                fenetre.toucheDroite = true;
+                fenetre.executerBoucleJeu();
+            });
             ui::Scheduler::instance().advance(16);
             // Back to the start now and then, so the walk never ends against the level's last wall.
             if (++pas % 600 == 0)
                 fenetre.joueur->setPosition(depart);
-            state.ResumeTiming();
         }
         state.SetLabel(nom.toStdString());
     }
-    banc::compterBudget(state);
 }
 
 } // namespace
 
-BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond)->UseManualTime();

@@ -92,6 +92,27 @@ TEST_F(Chargement, SettingsBitmapsAndParallaxLayersComeFromTheText) {
     EXPECT_TRUE(f.listeScrollings[2]->foreGround());
 }
 
+// A fixed layer behind the planes reaches the bottom of a tall window by repeating its last row; a layer
+// that wraps vertically or is drawn in front keeps its picture as it is.
+TEST_F(Chargement, FixedLayersReachTheBottomOfATallWindow) {
+    TfMain& f = *fenetre;
+    f.setClientSize(1920, 1080);
+    const TChargementNiveau r = charger(QStringLiteral("complet"), TDifficulte::normal);
+    ASSERT_TRUE(r.ok) << r.erreur.toStdString();
+    ASSERT_EQ(f.listeScrollings.size(), 3);
+    const TScrolling* fixe = f.listeScrollings[0];
+    const QImage image = fixe->Rectangle()->fillBitmap().toImage();
+    const QImage origine = ui::Resources::image(QStringLiteral("foret-bg1")).toImage();
+    const int bas = origine.height() - 1;
+    ASSERT_LT(origine.height(), 540);
+    ASSERT_EQ(image.height(), 540);
+    EXPECT_GE(fixe->y() + fixe->Rectangle()->height(), 540);
+    for (int y : {0, bas, bas + 1, 539})
+        EXPECT_EQ(image.pixel(5, y), origine.pixel(5, std::min(y, bas))) << y;
+    for (int i : {1, 2})
+        EXPECT_EQ(f.listeScrollings[i]->Rectangle()->fillBitmap().height(), origine.height()) << i;
+}
+
 // Rain or snow in any case show the weather layer over the play area; "none" and an unknown word hide it.
 TEST_F(Chargement, WeatherShowsHidesOrLeavesTheLayer) {
     const struct {

@@ -1,4 +1,5 @@
 #include "testscene.h"
+#include "ui/effect.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -473,4 +474,185 @@ TEST(UiWindow, KeysBecomeSignalsAndRepeatsNeverRelease) {
         QCoreApplication::sendEvent(&w, e);
     EXPECT_EQ(downs, (QList<int>{Qt::Key_Tab, Qt::Key_Right}));
     EXPECT_EQ(ups, QList<int>{Qt::Key_Right});
+}
+
+namespace {
+
+// Counts how often the control's picture is worked on: once per change of what it shows.
+class CountingEffect : public Effect {
+public:
+    explicit CountingEffect(Control* parent) : Effect(parent) {}
+    void apply(QImage&, const EffectContext&) const override { ++runs; }
+    mutable int runs = 0;
+};
+
+} // namespace
+
+// A setter given the value the label already has changes nothing, so an effect over the label is not
+// worked out again; a real change is.
+TEST(UiControl, LabelSettersThatChangeNothingKeepItsEffect) {
+    TestScene t(QSizeF(120, 30));
+    auto* label = new Label(t.root);
+    label->setText("00:59");
+    label->setBold(true);
+    auto* effect = new CountingEffect(label);
+    t.render();
+    const int runs = effect->runs;
+    ASSERT_GE(runs, 1);
+    const std::function<void()> unchanged[] = {
+        [&] { label->setText(label->text()); },           [&] { label->setBold(label->bold()); },
+        [&] { label->setItalic(label->italic()); },       [&] { label->setStrikeOut(label->strikeOut()); },
+        [&] { label->setFontSize(label->fontSize()); },   [&] { label->setFontFamily(label->fontFamily()); },
+        [&] { label->setFontColor(label->fontColor()); }, [&] { label->setHorzAlign(label->horzAlign()); },
+        [&] { label->setVertAlign(label->vertAlign()); }, [&] { label->setWordWrap(label->wordWrap()); },
+    };
+    for (std::size_t i = 0; i < std::size(unchanged); ++i) {
+        unchanged[i]();
+        t.render();
+        EXPECT_EQ(effect->runs, runs) << "setter " << i;
+    }
+    label->setStrikeOut(true);
+    t.render();
+    EXPECT_EQ(effect->runs, runs + 1);
+}
+
+// OpenGL only on a hardware context: renderers that draw on the CPU are slower than raster.
+TEST(UiWindow, SoftwareOpenGLRenderersAreRecognised) {
+    const struct {
+        const char* renderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Mesa X11 swrast", true},
+        {"GDI Generic Software Rasterizer", true},
+        {"Google SwiftShader", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 580 Series (radeonsi, polaris10, LLVM 15.0.6, DRM 3.49)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isSoftwareRenderer(QString::fromLatin1(c.renderer)), c.software) << c.renderer;
+}
+
+// The override picks either renderer, except where there is no screen to draw on.
+TEST(UiWindow, RendererOverrideGivesWayToTheOffscreenPlatform) {
+    const QByteArray before = qgetenv("ZORVEK_RENDERER");
+    for (const char* forced : {"opengl", "raster", "OpenGL", ""}) {
+        qputenv("ZORVEK_RENDERER", forced);
+        EXPECT_EQ(rendererChoice(), RendererChoice::Raster) << forced;
+        EXPECT_FALSE(openGLAvailable()) << forced;
+    }
+    qputenv("ZORVEK_RENDERER", before);
+}
+
+// A gradient is drawn from a copy made once; the pixels are those of the fill itself, frame after frame.
+TEST(UiControl, GradientFillsKeepTheirPixelsWhenCopied) {
+    const QGradientStops opaque{{0.0, QColor(0x26, 0x6D, 0x98)}, {1.0, QColor(0x0A, 0x2A, 0x4B)}};
+    const QGradientStops clear{{0.0, QColor(255, 0, 0, 200)}, {1.0, QColor(0, 0, 255, 40)}};
+    for (GradientShape shape : {GradientShape::Linear, GradientShape::Radial}) {
+        for (const QGradientStops& stops : {opaque, clear}) {
+            TestScene t(QSizeF(160, 120));
+            auto* r = new Rectangle(t.root);
+            r->setStrokeKind(StrokeKind::None);
+            r->setPosition(QPointF(7, 5));
+            r->setSize(QSizeF(140, 100));
+            r->setFillGradient(stops, shape);
+            QImage expected(160, 120, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(QColor(30, 90, 30));
+            {
+                QPainter p(&expected);
+                p.translate(7, 5);
+                p.setPen(Qt::NoPen);
+                if (shape == GradientShape::Radial) {
+                    QRadialGradient g(QPointF(70, 50), 70);
+                    g.setStops(stops);
+                    p.setBrush(g);
+                } else {
+                    QLinearGradient g(0, 0, 0, 100);
+                    g.setStops(stops);
+                    p.setBrush(g);
+                }
+                p.drawRect(QRectF(0, 0, 140, 100));
+            }
+            // Drawn directly at first, from the copy once the gradient has held still for a few frames.
+            for (int frame = 0; frame < 5; ++frame)
+                EXPECT_TRUE(t.render(QColor(30, 90, 30)) == expected) << int(shape) << frame;
+        }
+    }
+}
+
+// A background cover only saves filling what it paints over: the window looks the same with or without
+// it, whether the cover is opaque, translucent, faded, hidden, off-grid or scaled.
+TEST(UiWindow, BackgroundCoverChangesNoPixel) {
+    const struct {
+        const char* name;
+        QColor color;
+        QPointF position;
+        double opacity;
+        bool visible;
+        double scale;
+    } cases[] = {
+        {"opaque", QColor(10, 200, 30), QPointF(20, 10), 1, true, 1},
+        {"offGrid", QColor(10, 200, 30), QPointF(20.5, 10.25), 1, true, 1},
+        {"scaled", QColor(10, 200, 30), QPointF(3, 7), 1, true, 2},
+        {"translucent", QColor(10, 200, 30, 128), QPointF(20, 10), 1, true, 1},
+        {"faded", QColor(10, 200, 30), QPointF(20, 10), 0.5, true, 1},
+        {"hidden", QColor(10, 200, 30), QPointF(20, 10), 1, false, 1},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        w.setClientSize(200, 120);
+        auto* cover = new Rectangle(w.root());
+        cover->setFillColor(c.color);
+        cover->setStrokeKind(StrokeKind::Solid);
+        cover->setStrokeColor(QColor(0, 0, 0, 0));
+        cover->setSize(QSizeF(150, 90));
+        cover->setPosition(c.position);
+        cover->setOpacity(c.opacity);
+        cover->setVisible(c.visible);
+        cover->setScaleX(c.scale);
+        cover->setScaleY(c.scale);
+        const QImage plain = w.renderToImage(w.clientSize());
+        w.setBackgroundCover(cover);
+        EXPECT_TRUE(w.renderToImage(w.clientSize()) == plain) << c.name;
+    }
+}
+
+// The same for a rectangle: a setter given the value it has repaints nothing.
+TEST(UiControl, RectangleSettersThatChangeNothingKeepItsEffect) {
+    TestScene t(QSizeF(120, 30));
+    auto* r = new Rectangle(t.root);
+    r->setPosition(QPointF(5, 5));
+    r->setSize(QSizeF(100, 20));
+    r->setFillGradient({{0.0, Qt::red}, {1.0, Qt::blue}}, GradientShape::Linear);
+    r->setStrokeColor(Qt::white);
+    r->setXRadius(3);
+    auto* effect = new CountingEffect(r);
+    t.render();
+    const int runs = effect->runs;
+    ASSERT_GE(runs, 1);
+    const std::function<void()> unchanged[] = {
+        [&] { r->setFillGradient(r->fillGradientStops(), GradientShape::Linear); },
+        [&] { r->setFillKind(r->fillKind()); },
+        [&] { r->setStrokeColor(r->strokeColor()); },
+        [&] { r->setStrokeKind(r->strokeKind()); },
+        [&] { r->setStrokeThickness(r->strokeThickness()); },
+        [&] { r->setStrokeDash(r->strokeDash()); },
+        [&] { r->setStrokeSides(r->strokeSides()); },
+        [&] { r->setXRadius(r->xRadius()); },
+        [&] { r->setYRadius(r->yRadius()); },
+        [&] { r->setBitmapFill(r->bitmapFill()); },
+    };
+    for (std::size_t i = 0; i < std::size(unchanged); ++i) {
+        unchanged[i]();
+        t.render();
+        EXPECT_EQ(effect->runs, runs) << "setter " << i;
+    }
+    r->setFillGradient({{0.0, Qt::red}, {1.0, Qt::green}}, GradientShape::Linear);
+    t.render();
+    EXPECT_EQ(effect->runs, runs + 1);
+    r->setFillColor(Qt::yellow);
+    t.render();
+    EXPECT_EQ(effect->runs, runs + 2);
 }

@@ -70,3 +70,48 @@ TEST_F(UiResources, FindNamesTheResourcePath) {
     EXPECT_EQ(Resources::find("levels", "uitestsprite", "json"), "");
     EXPECT_EQ(Resources::baseName("a/b\\Idle.Png"), "Idle");
 }
+
+// Pictures decoded ahead on worker threads are the pictures image() would decode itself; names that are
+// not embedded are skipped.
+TEST_F(UiResources, PicturesDecodedAheadAreTheSamePictures) {
+    Resources::forgetImages();
+    const QImage direct =
+        QImage(QStringLiteral(":/images/uitestsprite.png")).convertToFormat(QImage::Format_ARGB32);
+    Resources::decodeAhead({"UITESTSPRITE.png", "images/UiTestMixed.png", "nothing-of-that-name.png"});
+    Resources::decodeAhead({"uitestsprite"}); // already on its way: nothing more
+    const QImage ahead = Resources::image("uitestsprite").toImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(ahead, direct);
+    EXPECT_FALSE(Resources::image("UiTestMixed").isNull());
+    EXPECT_FALSE(Resources::decodingAhead());
+    EXPECT_TRUE(Resources::image("nothing-of-that-name").isNull());
+    Resources::forgetImages();
+}
+
+// Only the latest level asked for waits ahead: what the player did not enter is not kept for ever.
+TEST_F(UiResources, OnlyTheLatestPicturesWaitAhead) {
+    Resources::forgetImages();
+    Resources::decodeAhead({"uitestsprite", "UiTestMixed"});
+    EXPECT_EQ(Resources::picturesAhead(), 2);
+    Resources::decodeAhead({"uitestmixed.png"});
+    EXPECT_EQ(Resources::picturesAhead(), 1);
+    EXPECT_FALSE(Resources::image("UiTestMixed").isNull());
+    EXPECT_EQ(Resources::picturesAhead(), 0);
+    Resources::forgetImages();
+}
+
+// The pictures kept for a second use stay within the budget however many are asked for; one still in
+// use lives on in its user.
+TEST_F(UiResources, KeptPicturesStayWithinTheBudget) {
+    Resources::forgetImages();
+    const QPixmap enUsage = Resources::image("jungle2-plan1");
+    ASSERT_FALSE(enUsage.isNull());
+    for (const char* nom :
+         {"jungle2-plan2", "montagne-plan1", "montagne-plan2", "jungle-plan1", "jungle-plan2"}) {
+        ASSERT_FALSE(Resources::image(nom).isNull()) << nom;
+        EXPECT_LE(Resources::keptImagesKb(), 48 * 1024) << nom;
+    }
+    EXPECT_EQ(Resources::image("jungle2-plan1").cacheKey(), Resources::image("jungle2-plan1").cacheKey());
+    EXPECT_EQ(enUsage.size(), Resources::image("jungle2-plan1").size());
+    Resources::forgetImages();
+    EXPECT_EQ(Resources::keptImagesKb(), 0);
+}

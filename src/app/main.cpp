@@ -4,9 +4,12 @@
 #include "ui/schedulerdriver.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdio>
+#include <malloc.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -39,9 +42,26 @@ void quitOnTerminationSignals(QApplication& app) {
     sigaction(SIGINT, &action, nullptr);
 }
 
+// With ZORVEK_STARTUP_TIME set, the time from launch to the first frame on screen goes to the error output.
+void signalerPremiereImage(const ui::Window& fenetre, const QElapsedTimer& depuisLancement) {
+    if (qEnvironmentVariableIsEmpty("ZORVEK_STARTUP_TIME"))
+        return;
+    auto* lien = new QMetaObject::Connection;
+    *lien = QObject::connect(&fenetre, &ui::Window::painted, [lien, &depuisLancement] {
+        std::fprintf(stderr, "first frame after %lld ms\n", depuisLancement.elapsed());
+        QObject::disconnect(*lien);
+        delete lien;
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    QElapsedTimer depuisLancement;
+    depuisLancement.start();
+    // Pictures of a level are megabytes each: given back to the system when freed, so that memory stays
+    // flat from level to level (the allocator would otherwise raise this threshold and keep them).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     // Chosen before the application object exists: only the FFmpeg media back end decodes MP3 here.
     ui::selectMediaBackend();
     QApplication app(argc, argv);
@@ -50,6 +70,7 @@ int main(int argc, char** argv) {
     urandom::seedOnce();
     ui::SchedulerDriver horloge;
     TfMain fenetre;
+    signalerPremiereImage(fenetre, depuisLancement);
     fenetre.show();
     return app.exec();
 }

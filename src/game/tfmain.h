@@ -100,6 +100,9 @@ public:
     // Level loader. The text is read and checked whole before the current level is cleared, so a
     // refused text leaves the current level as it was. nomfic names an embedded level in any case.
     TChargementNiveau chargerNiveau(const QString& nomfic);
+    // Starts decoding the pictures of that level on worker threads, so that entering it waits for
+    // nothing: called when the player is about to enter it (a door, a zone of the map under the mouse).
+    void preparerNiveau(const QString& nomfic);
     TChargementNiveau chargerNiveauTexte(const QByteArray& texte, const QString& nomNiveau);
     // Empties every level container and catalogue; safe at any time, a second call changes nothing.
     // What play lends to level objects (falling-platform timeline, hit-point bar, hit flash) is given

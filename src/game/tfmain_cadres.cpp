@@ -24,6 +24,17 @@ void TfMain::lierCadres() {
     connect(frmMap->imgForet, &ui::Control::clicked, this, &TfMain::frmMapimgForetClick);
     connect(frmMap->imgVillage, &ui::Control::clicked, this, &TfMain::frmMapimgVillageClick);
     connect(frmMap->imgJungle, &ui::Control::clicked, this, &TfMain::frmMapimgJungleClick);
+    // A zone under the mouse is likely the next one: its first level is decoded while the player chooses.
+    connect(frmMap->imgForet, &ui::Control::mouseEnter, this,
+            [this] { preparerNiveau(QStringLiteral("foretOuest")); });
+    connect(frmMap->imgVillage, &ui::Control::mouseEnter, this, [this] {
+        if (accesVillage)
+            preparerNiveau(QStringLiteral("village"));
+    });
+    connect(frmMap->imgJungle, &ui::Control::mouseEnter, this, [this] {
+        if (accesJungle)
+            preparerNiveau(QStringLiteral("jungle"));
+    });
     for (int n = 1; n <= 10; ++n)
         connect(frmStore->article(n).layArticle, &ui::Control::clicked, this,
                 [this, n] { preparerAchat(TfStore::cleArticle(n)); });

@@ -12,6 +12,9 @@
 #include "ui/rectangle.h"
 #include "ui/resources.h"
 
+#include <cmath>
+#include <functional>
+
 namespace {
 
 constexpr double kMinutesParJour = 24.0 * 60.0;
@@ -20,34 +23,38 @@ bool nommeUneImage(const QString& nom) {
     return nom.contains(QLatin1String(".png"), Qt::CaseInsensitive);
 }
 
-// Pictures named with ".png" but not embedded load as nothing; the level is still built.
-QStringList imagesManquantes(const TNiveauTexte& n) {
-    QStringList manque;
-    auto verifier = [&](const QString& chemin, const QString& nom) {
-        if (nommeUneImage(nom) && !ui::Resources::imageExists(nom))
-            manque.append(QStringLiteral("%1: %2: no picture \"%3\"").arg(n.nomNiveau, chemin, nom));
-    };
+// Every picture the level text names, with where it is named.
+void pourChaqueImage(const TNiveauTexte& n, const std::function<void(const QString&, const QString&)>& f) {
     auto entree = [](const char* cle, qsizetype i, const char* champ) {
         return QStringLiteral("\"%1\"[%2].\"%3\"").arg(QLatin1String(cle)).arg(i).arg(QLatin1String(champ));
     };
-    verifier(QStringLiteral("\"tileImage\""), n.tileImage);
-    verifier(QStringLiteral("\"tilebackImage\""), n.tilebackImage);
+    f(QStringLiteral("\"tileImage\""), n.tileImage);
+    f(QStringLiteral("\"tilebackImage\""), n.tilebackImage);
     for (std::size_t i = 0; i < clesSprites.size(); ++i)
-        verifier(QLatin1Char('"') + QLatin1String(clesSprites[i]) + QLatin1Char('"'), n.sprites[i]);
+        f(QLatin1Char('"') + QLatin1String(clesSprites[i]) + QLatin1Char('"'), n.sprites[i]);
     for (qsizetype i = 0; i < n.scrollings.size(); ++i)
-        verifier(entree("scrollings", i, "image"), n.scrollings.at(i).image);
+        f(entree("scrollings", i, "image"), n.scrollings.at(i).image);
     for (qsizetype i = 0; i < n.decors.size(); ++i)
-        verifier(entree("decorElement", i, "image"), n.decors.at(i).image);
+        f(entree("decorElement", i, "image"), n.decors.at(i).image);
     for (qsizetype i = 0; i < n.bonus.size(); ++i)
-        verifier(entree("bonusElement", i, "image"), n.bonus.at(i).image);
+        f(entree("bonusElement", i, "image"), n.bonus.at(i).image);
     for (qsizetype i = 0; i < n.ennemis.size(); ++i) {
-        verifier(entree("ennemiElement", i, "image1"), n.ennemis.at(i).image1);
-        verifier(entree("ennemiElement", i, "image2"), n.ennemis.at(i).image2);
+        f(entree("ennemiElement", i, "image1"), n.ennemis.at(i).image1);
+        f(entree("ennemiElement", i, "image2"), n.ennemis.at(i).image2);
     }
     for (qsizetype i = 0; i < n.speciaux.size(); ++i)
-        verifier(entree("specialElement", i, "image"), n.speciaux.at(i).image);
-    verifier(QStringLiteral("\"niveau\".\"decorImage\""), n.niveau.decorImage);
-    verifier(QStringLiteral("\"niveau2\".\"decorImage\""), n.niveau2.decorImage);
+        f(entree("specialElement", i, "image"), n.speciaux.at(i).image);
+    f(QStringLiteral("\"niveau\".\"decorImage\""), n.niveau.decorImage);
+    f(QStringLiteral("\"niveau2\".\"decorImage\""), n.niveau2.decorImage);
+}
+
+// Pictures named with ".png" but not embedded load as nothing; the level is still built.
+QStringList imagesManquantes(const TNiveauTexte& n) {
+    QStringList manque;
+    pourChaqueImage(n, [&](const QString& chemin, const QString& nom) {
+        if (nommeUneImage(nom) && !ui::Resources::imageExists(nom))
+            manque.append(QStringLiteral("%1: %2: no picture \"%3\"").arg(n.nomNiveau, chemin, nom));
+    });
     return manque;
 }
 
@@ -61,6 +68,22 @@ TChargementNiveau TfMain::chargerNiveau(const QString& nomfic) {
         return r;
     }
     return chargerNiveauTexte(*texte, nomfic);
+}
+
+void TfMain::preparerNiveau(const QString& nomfic) {
+    const std::optional<QByteArray> texte = ui::Resources::levelText(nomfic);
+    if (!texte)
+        return;
+    const TLectureNiveau lu = lireNiveauTexte(*texte, nomfic);
+    if (!lu.ok())
+        return;
+    QStringList noms;
+    pourChaqueImage(*lu.niveau, [&](const QString&, const QString& nom) {
+        if (nommeUneImage(nom))
+            noms.append(nom);
+    });
+    noms.removeDuplicates();
+    ui::Resources::decodeAhead(noms);
 }
 
 TChargementNiveau TfMain::chargerNiveauTexte(const QByteArray& texte, const QString& nomNiveau) {
@@ -172,6 +195,10 @@ void TfMain::creerScrollings(const TNiveauTexte& n) {
         auto* couche = new TScrolling(layZoneJeu);
         QPixmap image;
         chargerImage(image, e.image);
+        // A layer behind the planes and fixed vertically reaches the bottom of the play area.
+        const bool prolonger = !e.continueY && !e.foreground && image.height() <= H;
+        if (prolonger)
+            image = TScrolling::prolongerVersLeBas(image, int(std::ceil(H / S)) - e.posY);
         couche->Rectangle()->setFillBitmap(image);
         const double b = image.width(), h = image.height();
         couche->setContinueY(e.continueY);
@@ -186,6 +213,9 @@ void TfMain::creerScrollings(const TNiveauTexte& n) {
         couche->setHeight(h);
         couche->setVitesse(float(e.vitesse));
         couche->setForeGround(e.foreground);
+        // The first layer, drawn under everything: where it is opaque, the window fills no background.
+        if (listeScrollings.isEmpty() && !e.foreground)
+            setBackgroundCover(couche->Rectangle());
         listeScrollings.append(couche);
     }
 }

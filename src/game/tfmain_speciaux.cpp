@@ -65,6 +65,7 @@ void TfMain::executerActionSpecial() {
 }
 
 void TfMain::quitterPourNiveau() {
+    preparerNiveau(actionSpeciale_.section(u';', 0, 0));
     saveTime = maxTime - tempsEcoule - (maintenant() - heureDebut);
     basculerPause(false);
     recWaiting->setVisible(true);

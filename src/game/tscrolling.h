@@ -2,6 +2,8 @@
 
 #include "ui/layout.h"
 
+#include <QPixmap>
+
 namespace ui {
 class Rectangle;
 }
@@ -12,6 +14,10 @@ class TScrolling : public ui::Layout {
     Q_OBJECT
 public:
     explicit TScrolling(ui::Control* parent = nullptr);
+
+    // The picture made at least `hauteur` pixels high by repeating its last row, so that a layer
+    // shorter than the play area reaches its bottom edge instead of showing its own top again.
+    static QPixmap prolongerVersLeBas(const QPixmap& image, int hauteur);
 
     ui::Rectangle* Rectangle() const { return fRectangle; }
     float Vitesse() const { return fVitesse; }

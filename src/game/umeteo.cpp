@@ -4,6 +4,9 @@
 #include "game/urandom.h"
 
 #include <QPainter>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 namespace {
 
@@ -79,8 +82,23 @@ void TMeteo::Update() {
 
 void TMeteo::Draw(QPainter* c) const {
     c->save();
-    for (const TGoutte& g : FGouttes)
-        g.Draw(c);
+    const bool pluie = std::all_of(FGouttes.cbegin(), FGouttes.cend(),
+                                   [](const TGoutte& g) { return g.typeGoutte == TTypeGoutte::pluie; });
+    if (pluie) {
+        // Every drop looks the same: one pen and one call for all of them, not one per drop.
+        c->setRenderHint(QPainter::Antialiasing, false);
+        c->setOpacity(0.8);
+        c->setPen(QPen(kPluie, 1));
+        QVarLengthArray<QLineF, 512> traits;
+        for (const TGoutte& g : FGouttes) {
+            const double x = g.Position.x(), y = g.Position.y();
+            traits.append(QLineF(x, y - g.taille, x, y + g.taille));
+        }
+        c->drawLines(traits.constData(), int(traits.size()));
+    } else {
+        for (const TGoutte& g : FGouttes)
+            g.Draw(c);
+    }
     c->restore();
 }
 

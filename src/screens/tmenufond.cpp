@@ -52,7 +52,7 @@ TObjet3D::TObjet3D(QObject* parent, TVue3D* vue, const QVector3D& position)
 
 void TObjet3D::setRotation(const QVector3D& degres) {
     m_rotation = degres;
-    m_vue->update();
+    m_vue->rafraichir();
 }
 
 int TObjet3D::axe(const QString& path) const {
@@ -76,7 +76,7 @@ bool TObjet3D::setFloatProperty(const QString& path, double value) {
     if (i < 0)
         return false;
     m_rotation[i] = float(value);
-    m_vue->update();
+    m_vue->rafraichir();
     return true;
 }
 
@@ -100,17 +100,11 @@ TVue3D::TVue3D(ui::Control* parent) : ui::Layout(parent) {
     setPaintHandler([this](QPainter* p, const QRectF& r) { dessiner(p, r); });
 }
 
-void TVue3D::dessiner(QPainter* painter, const QRectF& bounds) const {
+QList<TVue3D::Projete> TVue3D::projeter(const QRectF& bounds) const {
     constexpr float kCamera = 20.0f; // the light and the eye stand 20 units in front
     QMatrix4x4 monde;
     monde.rotate(Dummy1->rotation().z(), 0, 0, 1);
     monde.rotate(Dummy1->rotation().x(), 1, 0, 0);
-    struct Projete {
-        QPointF centre;
-        double rayon;
-        float profondeur;
-        float tour;
-    };
     QList<Projete> vues;
     const double echelle = std::min(bounds.width(), bounds.height()) / 14.0;
     for (const TObjet3D* s : spheres) {
@@ -119,6 +113,21 @@ void TVue3D::dessiner(QPainter* painter, const QRectF& bounds) const {
         vues.append({bounds.center() + QPointF(p.x(), -p.y()) * echelle * perspective,
                      1.5 * echelle * perspective, p.z(), s->rotation().y() + s->rotation().x()});
     }
+    return vues;
+}
+
+void TVue3D::rafraichir() {
+    // Only where the spheres were and where they are now: the menu under the rest stays as drawn.
+    QRectF zone;
+    for (const Projete& v : projeter(localRect()))
+        zone |= QRectF(v.centre - QPointF(v.rayon, v.rayon), QSizeF(2 * v.rayon, 2 * v.rayon));
+    zone.adjust(-2, -2, 2, 2); // the smoothed edges
+    update(zone | m_dessine);
+    m_dessine = zone;
+}
+
+void TVue3D::dessiner(QPainter* painter, const QRectF& bounds) const {
+    QList<Projete> vues = projeter(bounds);
     std::sort(vues.begin(), vues.end(),
               [](const Projete& a, const Projete& b) { return a.profondeur > b.profondeur; });
     painter->setRenderHint(QPainter::Antialiasing, true);

@@ -58,6 +58,19 @@ public:
     TObjet3D* Dummy1 = nullptr;
     QList<TObjet3D*> spheres; // Sphere1 to Sphere9; they are children of Dummy1
 
+    // An object turned: repaints where the spheres were and where they are now.
+    void rafraichir();
+
 private:
+    // A sphere as seen: centre and radius in the view's coordinates, depth, angle of its spin.
+    struct Projete {
+        QPointF centre;
+        double rayon;
+        float profondeur;
+        float tour;
+    };
+    QList<Projete> projeter(const QRectF& bounds) const;
     void dessiner(QPainter* painter, const QRectF& bounds) const;
+
+    QRectF m_dessine; // where the spheres were last asked to be drawn
 };

@@ -3,7 +3,10 @@
 #include "ui/control.h"
 #include "ui/propertypath.h"
 
+#include <QHash>
 #include <QtMath>
+
+#include <bit>
 #include <vector>
 
 namespace ui {
@@ -193,28 +196,69 @@ bool RippleEffect::setFloatProperty(const QString& path, double value) {
     return true;
 }
 
+void RippleEffect::prepareMap(int w, int h) const {
+    // Where each pixel lies relative to the centre depends on the size only: worked out once. Pixels at
+    // the same distance share their wave, so the sines are taken once per distance, not per pixel.
+    if (m_map.size == QSize(w, h) && m_map.center == m_center && !m_map.pixels.empty())
+        return;
+    m_map.size = QSize(w, h);
+    m_map.center = m_center;
+    m_map.pixels.assign(std::size_t(w) * std::size_t(h), Geometry{});
+    m_map.distances.clear();
+    QHash<quint64, int> known;
+    const double cx = m_center.x() * w, cy = m_center.y() * h;
+    const double span = std::max(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const double dx = x - cx, dy = y - cy;
+            const double dist = std::sqrt(dx * dx + dy * dy);
+            const double d = dist / span;
+            const quint64 bits = std::bit_cast<quint64>(d);
+            auto it = known.constFind(bits);
+            if (it == known.constEnd()) {
+                it = known.insert(bits, int(m_map.distances.size()));
+                m_map.distances.push_back(d);
+            }
+            m_map.pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] = {
+                dist > 0.0 ? dx / dist : 0.0, dist > 0.0 ? dy / dist : 0.0, dist,
+                std::max(0.0, 1.0 - d) * std::max(0.0, 1.0 - d), it.value()};
+        }
+    }
+}
+
 void RippleEffect::apply(QImage& image, const EffectContext&) const {
     if (m_amplitude == 0.0 || image.isNull())
         return;
     const QImage source = image.copy();
     const int w = image.width(), h = image.height();
-    const double cx = m_center.x() * w, cy = m_center.y() * h;
-    const double span = std::max(w, h);
+    prepareMap(w, h);
+    const std::size_t n = m_map.distances.size();
+    m_map.sines.resize(n);
+    m_map.cosines.resize(n);
+    const double push = m_amplitude * 0.1 * std::max(w, h);
+    for (std::size_t k = 0; k < n; ++k) {
+        const double wave = m_frequency * m_map.distances[k] + m_phase;
+        m_map.sines[k] = push * std::sin(wave);
+        m_map.cosines[k] = 0.1 * std::cos(wave);
+    }
+    const auto* from = reinterpret_cast<const QRgb*>(source.constBits());
+    const qsizetype stride = source.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const Geometry* g = m_map.pixels.data();
     for (int y = 0; y < h; ++y) {
         QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            const double dx = x - cx, dy = y - cy;
-            const double dist = std::sqrt(dx * dx + dy * dy);
-            if (dist <= 0.0)
+        for (int x = 0; x < w; ++x, ++g) {
+            if (g->dist <= 0.0)
                 continue;
-            const double d = dist / span;
             // Waves fade out away from the centre; the picture is pushed along the radius.
-            const double falloff = std::max(0.0, 1.0 - d) * std::max(0.0, 1.0 - d);
-            const double shift = m_amplitude * 0.1 * span * std::sin(m_frequency * d + m_phase) * falloff;
-            const int sx = std::clamp(int(x + dx / dist * shift), 0, w - 1);
-            const int sy = std::clamp(int(y + dy / dist * shift), 0, h - 1);
-            const QRgb p = reinterpret_cast<const QRgb*>(source.constScanLine(sy))[sx];
-            const double light = 0.9 + 0.1 * std::cos(m_frequency * d + m_phase) * falloff;
+            const double shift = m_map.sines[std::size_t(g->wave)] * g->falloff;
+            const int sx = std::clamp(int(x + g->ux * shift), 0, w - 1);
+            const int sy = std::clamp(int(y + g->uy * shift), 0, h - 1);
+            const QRgb p = from[sy * stride + sx];
+            if (p == 0) {
+                out[x] = 0; // clear stays clear, whatever the light
+                continue;
+            }
+            const double light = 0.9 + m_map.cosines[std::size_t(g->wave)] * g->falloff;
             out[x] = qRgba(std::min(255, int(qRed(p) * light)), std::min(255, int(qGreen(p) * light)),
                            std::min(255, int(qBlue(p) * light)), qAlpha(p));
         }

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QObject>
 #include <QPointF>
+#include <QSize>
+
+#include <vector>
 
 namespace ui {
 
@@ -169,6 +172,22 @@ public:
     bool setFloatProperty(const QString& path, double value) override;
 
 private:
+    void prepareMap(int w, int h) const;
+
+    // Each pixel's place relative to the centre, for one size and centre; `wave` indexes its distance.
+    struct Geometry {
+        double ux, uy, dist, falloff; // unit vector from the centre, distance, fading
+        int wave;
+    };
+    struct Map {
+        QSize size;
+        QPointF center;
+        std::vector<Geometry> pixels;
+        std::vector<double> distances; // each distinct distance over the picture's span, once
+        std::vector<double> sines;     // of each distance's wave, times the push, for this frame
+        std::vector<double> cosines;   // of each distance's wave, times the light's depth
+    };
+    mutable Map m_map;
     QPointF m_center{0.5, 0.5};
     double m_frequency = 70.0;
     double m_amplitude = 0.1;

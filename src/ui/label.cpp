@@ -30,47 +30,65 @@ void Label::setText(const QString& text) {
 }
 
 void Label::setFontFamily(const QString& family) {
+    if (m_font.family() == family)
+        return;
     m_font.setFamily(family);
     changed();
 }
 
 void Label::setFontSize(double pixels) {
+    if (std::max(1.0, pixels) == m_fontSize)
+        return;
     m_fontSize = std::max(1.0, pixels);
     m_font.setPixelSize(std::max(1, int(m_fontSize + 0.5)));
     changed();
 }
 
 void Label::setBold(bool on) {
+    if (m_font.bold() == on)
+        return;
     m_font.setBold(on);
     changed();
 }
 
 void Label::setItalic(bool on) {
+    if (m_font.italic() == on)
+        return;
     m_font.setItalic(on);
     changed();
 }
 
 void Label::setStrikeOut(bool on) {
+    if (m_font.strikeOut() == on)
+        return;
     m_font.setStrikeOut(on);
     changed();
 }
 
 void Label::setFontColor(const QColor& color) {
+    if (color == m_color)
+        return;
     m_color = color;
     update();
 }
 
 void Label::setHorzAlign(TextAlign align) {
+    if (m_horz == align)
+        return;
     m_horz = align;
     changed();
 }
 
 void Label::setVertAlign(TextAlign align) {
+    if (m_vert == align)
+        return;
     m_vert = align;
     changed();
 }
 
 void Label::setWordWrap(bool on) {
+    if (m_wordWrap == on)
+        return;
     m_wordWrap = on;
     changed();
 }

@@ -1,54 +1,95 @@
 #include "ui/pixelart.h"
 
-#include <QHash>
+#include <QCache>
 #include <QPaintEngine>
 #include <QPainter>
+
+#include <cmath>
 
 namespace ui {
 
 namespace {
 
-constexpr qint64 largestZoomed = 512 * 512;        // source pixels: bigger pictures are drawn as they are
-constexpr qint64 cacheBudget = 32LL * 1024 * 1024; // zoomed pixels kept before the cache starts over
+constexpr qint64 largestWhole = 512 * 512;     // source pixels: bigger pictures are zoomed a tile at a time
+constexpr qint64 largestPattern = 1024 * 1024; // source pixels: a bigger repeated picture is drawn as it is
+constexpr int tileSide = 128;                  // source pixels per side of one tile of a big picture
+constexpr qint64 cacheBudget = 16LL * 1024 * 1024; // zoomed pixels kept, least recently drawn dropped first
 
 struct ZoomKey {
     qint64 picture;
     int zoom;
+    QPoint tile; // (-1, -1): the whole picture
     bool operator==(const ZoomKey&) const = default;
 };
 
 size_t qHash(const ZoomKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.picture, key.zoom);
+    return qHashMulti(seed, key.picture, key.zoom, key.tile.x(), key.tile.y());
 }
 
-struct ZoomCache {
-    QHash<ZoomKey, QPixmap> pictures;
-    qint64 pixels = 0;
+struct AlphaScan {
+    bool opaque = true;
+    bool empty = true;
 };
 
-const QPixmap& zoomed(const QPixmap& pixmap, int zoom) {
-    static ZoomCache cache;
-    const ZoomKey key{pixmap.cacheKey(), zoom};
-    if (auto it = cache.pictures.constFind(key); it != cache.pictures.constEnd())
-        return it.value();
-    const QSize size = pixmap.size() * zoom;
-    if (cache.pixels + qint64(size.width()) * size.height() > cacheBudget) {
-        cache.pictures.clear();
-        cache.pixels = 0;
+AlphaScan scanAlpha(const QImage& image) {
+    AlphaScan r;
+    for (int y = 0; y < image.height() && (r.opaque || r.empty); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = qAlpha(line[x]);
+            r.opaque = r.opaque && a == 255;
+            r.empty = r.empty && a == 0;
+        }
     }
-    cache.pixels += qint64(size.width()) * size.height();
-    return *cache.pictures.insert(key, pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    return r;
+}
+
+// A picture with no transparent pixel is kept without alpha, so that drawing it is a plain copy;
+// a wholly transparent one is kept as a null pixmap and never drawn.
+QPixmap zoomPicture(const QPixmap& source, int zoom) {
+    QImage image = source.toImage();
+    if (image.hasAlphaChannel()) {
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const AlphaScan alpha = scanAlpha(image);
+        if (alpha.empty)
+            return QPixmap();
+        if (alpha.opaque)
+            image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    return QPixmap::fromImage(
+        image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+QCache<ZoomKey, QPixmap>& zoomCache() {
+    static QCache<ZoomKey, QPixmap> cache(cacheBudget);
+    return cache;
+}
+
+// The picture (or one tile of it) zoomed, made once and kept while there is room.
+QPixmap zoomed(const QPixmap& pixmap, int zoom, QPoint tile = QPoint(-1, -1)) {
+    auto& cache = zoomCache();
+    const ZoomKey key{pixmap.cacheKey(), zoom, tile};
+    if (const QPixmap* found = cache.object(key))
+        return *found;
+    const QRect part = tile.x() < 0
+                           ? pixmap.rect()
+                           : QRect(tile * tileSide, QSize(tileSide, tileSide)).intersected(pixmap.rect());
+    const QPixmap big = zoomPicture(tile.x() < 0 ? pixmap : pixmap.copy(part), zoom);
+    // An empty tile is kept as a null pixmap: it weighs nothing.
+    cache.insert(key, new QPixmap(big),
+                 big.isNull() ? 1 : qint64(part.width()) * part.height() * zoom * zoom);
+    return big;
 }
 
 // The whole-number zoom of a painter that only scales and moves, or 0 when the fast way does not apply.
-int wholeZoom(const QPainter* painter, const QPixmap& pixmap) {
+int wholeZoom(const QPainter* painter) {
     if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
         return 0;
     const QTransform& t = painter->worldTransform();
-    if (t.type() > QTransform::TxScale || qint64(pixmap.width()) * pixmap.height() > largestZoomed)
+    if (t.type() > QTransform::TxScale)
         return 0;
     const int zoom = int(t.m11() + 0.5);
-    if (zoom < 2 || std::abs(t.m11() - zoom) > 1e-9 || std::abs(t.m22() - zoom) > 1e-9)
+    if (zoom < 1 || std::abs(t.m11() - zoom) > 1e-9 || std::abs(t.m22() - zoom) > 1e-9)
         return 0;
     return zoom;
 }
@@ -58,34 +99,91 @@ QPoint devicePoint(const QTransform& t, const QPointF& p) {
     return QPoint(int(std::floor(d.x() + 0.5)), int(std::floor(d.y() + 0.5)));
 }
 
+// The part of the device the painter can still draw on, in device pixels.
+QRect visibleArea(const QPainter* painter) {
+    const QPaintDevice* device = painter->device();
+    QRect area(0, 0, device->width(), device->height());
+    if (painter->hasClipping())
+        area &= painter->worldTransform().mapRect(painter->clipBoundingRect()).toAlignedRect();
+    return area;
+}
+
+int floorMod(int a, int b) {
+    const int m = a % b;
+    return m < 0 ? m + b : m;
+}
+
+// A big picture drawn from zoomed tiles, only those in view.
+void drawTiles(QPainter* painter, const QPoint& origin, const QPixmap& pixmap, int zoom,
+               const QRect& visible) {
+    const int side = tileSide * zoom;
+    const QRect shown = QRect(origin, pixmap.size() * zoom) & visible;
+    if (shown.isEmpty())
+        return;
+    const int firstColumn = (shown.left() - origin.x()) / side,
+              lastColumn = (shown.right() - origin.x()) / side;
+    const int firstRow = (shown.top() - origin.y()) / side, lastRow = (shown.bottom() - origin.y()) / side;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const QPixmap tile = zoomed(pixmap, zoom, QPoint(column, row));
+            if (!tile.isNull())
+                painter->drawPixmap(origin + QPoint(column, row) * side, tile);
+        }
+    }
+}
+
 } // namespace
 
+bool isOpaque(const QPixmap& pixmap) {
+    if (pixmap.isNull())
+        return false;
+    if (!pixmap.hasAlphaChannel())
+        return true;
+    return scanAlpha(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)).opaque;
+}
+
 void drawPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap, const QRectF& source) {
-    const int zoom = wholeZoom(painter, pixmap);
+    const int zoom = wholeZoom(painter);
     const bool whole = source == QRectF(pixmap.rect()) && target.size() == source.size();
-    if (zoom == 0 || !whole) {
+    const bool big = qint64(pixmap.width()) * pixmap.height() > largestWhole;
+    if (zoom <= 1 || !whole) {
         painter->drawPixmap(target, pixmap, source);
         return;
     }
-    const QPixmap& big = zoomed(pixmap, zoom);
     const QTransform world = painter->worldTransform();
+    const QPoint origin = devicePoint(world, target.topLeft());
+    const QRect visible = visibleArea(painter);
     painter->setWorldTransform(QTransform());
-    painter->drawPixmap(devicePoint(world, target.topLeft()), big);
+    if (big) {
+        drawTiles(painter, origin, pixmap, zoom, visible);
+    } else {
+        const QPixmap picture = zoomed(pixmap, zoom);
+        if (!picture.isNull())
+            painter->drawPixmap(origin, picture);
+    }
     painter->setWorldTransform(world);
 }
 
 void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap) {
-    const int zoom = wholeZoom(painter, pixmap);
-    if (zoom == 0) {
+    const int zoom = wholeZoom(painter);
+    if (zoom == 0 || qint64(pixmap.width()) * pixmap.height() > largestPattern) {
         painter->drawTiledPixmap(target, pixmap);
         return;
     }
-    const QPixmap& big = zoomed(pixmap, zoom);
+    const QPixmap big = zoomed(pixmap, zoom);
+    if (big.isNull())
+        return;
     const QTransform world = painter->worldTransform();
     const QPoint topLeft = devicePoint(world, target.topLeft());
     const QPoint bottomRight = devicePoint(world, target.bottomRight());
+    // Only the part in view, with the tiles where they would fall had the whole target been drawn.
+    const QRect shown = QRect(topLeft, bottomRight - QPoint(1, 1)) & visibleArea(painter);
+    if (shown.isEmpty())
+        return;
+    const QPoint offset(floorMod(shown.left() - topLeft.x(), big.width()),
+                        floorMod(shown.top() - topLeft.y(), big.height()));
     painter->setWorldTransform(QTransform());
-    painter->drawTiledPixmap(QRect(topLeft, bottomRight - QPoint(1, 1)), big);
+    painter->drawTiledPixmap(shown, big, offset);
     painter->setWorldTransform(world);
 }
 

@@ -12,5 +12,7 @@ namespace ui {
 // showing the same picture); anything else falls back to the painter's own drawing, without smoothing.
 void drawPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap, const QRectF& source);
 void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap);
+// Whether every pixel of the picture is fully opaque (a null picture is not).
+bool isOpaque(const QPixmap& pixmap);
 
 } // namespace ui

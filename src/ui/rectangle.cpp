@@ -4,8 +4,11 @@
 #include "ui/propertypath.h"
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRadialGradient>
+
+#include <cmath>
 
 namespace ui {
 
@@ -23,62 +26,98 @@ void Rectangle::updateContentFlag() {
 }
 
 void Rectangle::setFillKind(FillKind kind) {
+    if (kind == m_fillKind)
+        return;
     m_fillKind = kind;
     updateContentFlag();
 }
 
 void Rectangle::setFillColor(const QColor& color) {
+    // A setter that changes nothing repaints nothing (a colour animation may hold a value for frames).
+    if (color == m_fillColor && m_fillKind == FillKind::Solid)
+        return;
     m_fillColor = color;
-    setFillKind(FillKind::Solid);
+    changeFill(FillKind::Solid);
 }
 
 void Rectangle::setFillBitmap(const QPixmap& bitmap) {
+    if (bitmap.cacheKey() == m_fillBitmap.cacheKey() && m_fillKind == FillKind::Bitmap)
+        return;
     m_fillBitmap = bitmap;
-    setFillKind(FillKind::Bitmap);
+    changeFill(FillKind::Bitmap);
 }
 
 void Rectangle::setBitmapFill(BitmapFill mode) {
+    if (mode == m_bitmapFill)
+        return;
     m_bitmapFill = mode;
     update();
 }
 
 void Rectangle::setFillGradient(const QGradientStops& stops, GradientShape shape) {
+    if (stops == m_gradientStops && shape == m_gradientShape && m_fillKind == FillKind::Gradient)
+        return;
     m_gradientStops = stops;
     m_gradientShape = shape;
-    setFillKind(FillKind::Gradient);
+    changeFill(FillKind::Gradient);
+}
+
+void Rectangle::changeFill(FillKind kind) {
+    // The fill's content changed: repaint even when its kind stays.
+    if (kind == m_fillKind)
+        update();
+    else
+        setFillKind(kind);
 }
 
 void Rectangle::setStrokeKind(StrokeKind kind) {
+    if (kind == m_strokeKind)
+        return;
     m_strokeKind = kind;
     updateContentFlag();
 }
 
 void Rectangle::setStrokeColor(const QColor& color) {
+    if (color == m_strokeColor && m_strokeKind == StrokeKind::Solid)
+        return;
     m_strokeColor = color;
-    setStrokeKind(StrokeKind::Solid);
+    if (m_strokeKind == StrokeKind::Solid)
+        update();
+    else
+        setStrokeKind(StrokeKind::Solid);
 }
 
 void Rectangle::setStrokeThickness(double thickness) {
+    if (std::max(0.0, thickness) == m_strokeThickness)
+        return;
     m_strokeThickness = std::max(0.0, thickness);
     update();
 }
 
 void Rectangle::setStrokeDash(Qt::PenStyle dash) {
+    if (dash == m_strokeDash)
+        return;
     m_strokeDash = dash;
     update();
 }
 
 void Rectangle::setStrokeSides(Qt::Edges sides) {
+    if (sides == m_strokeSides)
+        return;
     m_strokeSides = sides;
     update();
 }
 
 void Rectangle::setXRadius(double radius) {
+    if (std::max(0.0, radius) == m_xRadius)
+        return;
     m_xRadius = std::max(0.0, radius);
     update();
 }
 
 void Rectangle::setYRadius(double radius) {
+    if (std::max(0.0, radius) == m_yRadius)
+        return;
     m_yRadius = std::max(0.0, radius);
     update();
 }
@@ -122,6 +161,8 @@ void Rectangle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
             drawTiledPixelArt(painter, inner, m_fillBitmap);
         else
             drawPixelArt(painter, inner, m_fillBitmap, QRectF(m_fillBitmap.rect()));
+    } else if (m_fillKind == FillKind::Gradient && !rounded && paintCachedGradient(painter, inner)) {
+        // Drawn from the copy made for this size and these colours.
     } else if (m_fillKind != FillKind::None) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(fillBrush());
@@ -130,10 +171,67 @@ void Rectangle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         else
             painter->drawRect(inner);
     }
-    if (m_strokeKind == StrokeKind::Solid && m_strokeThickness > 0)
+    // A clear stroke changes no pixel: skip its path work.
+    if (m_strokeKind == StrokeKind::Solid && m_strokeThickness > 0 && m_strokeColor.alpha() > 0)
         paintStroke(painter, inner);
     if (rounded)
         painter->setRenderHint(QPainter::Antialiasing, false);
+}
+
+QRectF Rectangle::opaqueRect() const {
+    if (m_xRadius > 0 || m_yRadius > 0 || !isVisible())
+        return QRectF();
+    bool opaque = false;
+    if (m_fillKind == FillKind::Solid) {
+        opaque = m_fillColor.alpha() == 255;
+    } else if (m_fillKind == FillKind::Bitmap && m_bitmapFill == BitmapFill::Tile) {
+        if (m_opaqueKey != m_fillBitmap.cacheKey()) {
+            m_opaqueKey = m_fillBitmap.cacheKey();
+            m_opaqueFill = isOpaque(m_fillBitmap);
+        }
+        opaque = m_opaqueFill;
+    }
+    if (!opaque)
+        return QRectF();
+    const double inset = m_strokeKind == StrokeKind::Solid ? m_strokeThickness / 2 : 0.0;
+    return localRect().adjusted(inset, inset, -inset, -inset);
+}
+
+bool Rectangle::paintCachedGradient(QPainter* painter, const QRectF& inner) {
+    // A gradient costs per pixel on every frame; a copy is only a blit. It must land on whole pixels,
+    // unscaled and fully opaque, to give the same pixels as the fill it replaces.
+    const QTransform& t = painter->worldTransform();
+    const QRect whole = inner.toRect();
+    if (t.type() > QTransform::TxTranslate || painter->opacity() != 1.0 || QRectF(whole) != inner ||
+        whole.isEmpty() || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) ||
+        !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
+        return false;
+    const bool same = m_gradientCacheRect == whole && m_gradientCacheStops == m_gradientStops &&
+                      m_gradientCacheShape == m_gradientShape;
+    if (!same) {
+        // Changing from frame to frame (a fade): a copy would be used once. Copy it when it holds still.
+        m_gradientCache = QPixmap();
+        m_gradientCacheRect = whole;
+        m_gradientCacheStops = m_gradientStops;
+        m_gradientCacheShape = m_gradientShape;
+        m_gradientStill = 0;
+        return false;
+    }
+    if (m_gradientCache.isNull() && ++m_gradientStill < 3)
+        return false;
+    if (m_gradientCache.isNull()) {
+        QImage image(whole.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.translate(-whole.topLeft());
+        p.setPen(Qt::NoPen);
+        p.setBrush(fillBrush());
+        p.drawRect(inner);
+        p.end();
+        m_gradientCache = QPixmap::fromImage(image);
+    }
+    painter->drawPixmap(whole.topLeft(), m_gradientCache);
+    return true;
 }
 
 void Rectangle::paintStroke(QPainter* painter, const QRectF& inner) const {

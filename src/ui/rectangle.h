@@ -66,12 +66,26 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
+    // The part of the rectangle, in its own coordinates, that its fill paints fully opaque (square
+    // corners, a solid opaque colour or a repeated picture without transparent pixels); empty otherwise.
+    QRectF opaqueRect() const;
+
 private:
     void updateContentFlag();
+    void changeFill(FillKind kind);
     QBrush fillBrush() const;
     void paintStroke(QPainter* painter, const QRectF& inner) const;
 
+    bool paintCachedGradient(QPainter* painter, const QRectF& inner);
+
     QPixmap m_fillBitmap;
+    mutable qint64 m_opaqueKey = 0; // the fill picture whose opacity m_opaqueFill holds
+    mutable bool m_opaqueFill = false;
+    QPixmap m_gradientCache; // the gradient fill drawn once for m_gradientCacheRect
+    QRect m_gradientCacheRect;
+    QGradientStops m_gradientCacheStops;
+    GradientShape m_gradientCacheShape = GradientShape::Linear;
+    int m_gradientStill = 0; // paints in a row with the same gradient, until a copy is made
     QGradientStops m_gradientStops;
     QColor m_fillColor = QColor(0xE0, 0xE0, 0xE0);
     QColor m_strokeColor = Qt::black;

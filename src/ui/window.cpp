@@ -1,45 +1,82 @@
 #include "ui/window.h"
 
 #include "ui/layout.h"
+#include "ui/rectangle.h"
 
 #include <QCloseEvent>
+#include <QGraphicsEffect>
 #include <QGraphicsScene>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScreen>
 
+#include <cmath>
+
 namespace ui {
 
-bool openGLAvailable() {
-    if (qEnvironmentVariable("ZORVEK_RENDERER").compare(QLatin1String("raster"), Qt::CaseInsensitive) == 0)
-        return false;
+bool isSoftwareRenderer(const QString& renderer) {
+    static const char* const software[] = {"llvmpipe", "softpipe", "swrast", "software", "swiftshader"};
+    for (const char* name : software)
+        if (renderer.contains(QLatin1String(name), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+RendererChoice rendererChoice() {
+    const QString forced = qEnvironmentVariable("ZORVEK_RENDERER");
+    if (forced.compare(QLatin1String("raster"), Qt::CaseInsensitive) == 0)
+        return RendererChoice::Raster;
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return RendererChoice::Raster;
+    if (forced.compare(QLatin1String("opengl"), Qt::CaseInsensitive) == 0)
+        return RendererChoice::OpenGL;
+    return RendererChoice::Probe;
+}
+
+bool openGLAvailable() {
+    switch (rendererChoice()) {
+    case RendererChoice::Raster:
         return false;
+    case RendererChoice::OpenGL:
+        return true;
+    case RendererChoice::Probe:
+        break;
+    }
     QOpenGLContext context;
     if (!context.create())
         return false;
     QOffscreenSurface surface;
     surface.setFormat(context.format());
     surface.create();
-    return surface.isValid() && context.makeCurrent(&surface);
+    if (!surface.isValid() || !context.makeCurrent(&surface))
+        return false;
+    const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const bool hardware = renderer && !isSoftwareRenderer(QString::fromLatin1(renderer));
+    context.doneCurrent();
+    return hardware;
 }
 
 Window::Window(QWidget* parent)
     : QGraphicsView(parent), m_scene(new QGraphicsScene(this)), m_root(new Layout) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    m_openGL = openGLAvailable();
-    if (m_openGL) {
-        setViewport(new QOpenGLWidget);
-        setViewportUpdateMode(FullViewportUpdate);
-    } else {
-        setViewportUpdateMode(MinimalViewportUpdate);
+    setViewportUpdateMode(MinimalViewportUpdate);
+    // The first frame is drawn by the raster engine at once; whether OpenGL would do better is found
+    // out after it, so that start-up never waits for a context made only to be asked.
+    if (rendererChoice() != RendererChoice::Raster) {
+        auto* once = new QMetaObject::Connection;
+        *once = connect(this, &Window::painted, this, [this, once] {
+            disconnect(*once);
+            delete once;
+            QMetaObject::invokeMethod(this, &Window::chooseRenderer, Qt::QueuedConnection);
+        });
     }
     // Controls move every frame: an index of their places would be rebuilt each time.
     m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
@@ -52,12 +89,24 @@ Window::Window(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundBrush(Qt::black);
+    // The view fills its background black itself: no fill of the widget's own before it.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setRenderHint(QPainter::Antialiasing, false);
     setRenderHint(QPainter::SmoothPixmapTransform, false);
     setRenderHint(QPainter::TextAntialiasing, true);
     setOptimizationFlag(DontAdjustForAntialiasing, true);
     setFocusPolicy(Qt::StrongFocus);
     setClientSize(m_clientSize.width(), m_clientSize.height());
+}
+
+void Window::chooseRenderer() {
+    if (m_openGL || !openGLAvailable())
+        return;
+    m_openGL = true;
+    setViewport(new QOpenGLWidget);
+    setViewportUpdateMode(FullViewportUpdate);
+    update();
 }
 
 Window::~Window() {
@@ -127,6 +176,42 @@ void Window::showEvent(QShowEvent* event) {
 void Window::resizeEvent(QResizeEvent* event) {
     QGraphicsView::resizeEvent(event);
     fitSceneToClient();
+}
+
+namespace {
+
+// Where the cover surely paints every pixel, in whole scene pixels: nothing above it turns its pixels
+// into something else (an effect, a clip, a fade) and it is only moved and scaled.
+QRect surelyCovered(const Rectangle* cover) {
+    if (!cover || !cover->isVisible() || cover->effectiveOpacity() < 1.0)
+        return QRect();
+    for (const QGraphicsItem* item = cover; item; item = item->parentItem()) {
+        if ((item->graphicsEffect() && item->graphicsEffect()->isEnabled()) ||
+            (item->flags() & QGraphicsItem::ItemClipsChildrenToShape))
+            return QRect();
+    }
+    if (cover->sceneTransform().type() > QTransform::TxScale)
+        return QRect();
+    // One pixel in from each edge: the picture's edges round to whole pixels.
+    const QRectF area = cover->mapRectToScene(cover->opaqueRect()).adjusted(1, 1, -1, -1);
+    if (area.isEmpty())
+        return QRect();
+    const QPoint topLeft(int(std::ceil(area.left())), int(std::ceil(area.top())));
+    const QPoint bottomRight(int(std::floor(area.right())) - 1, int(std::floor(area.bottom())) - 1);
+    return QRect(topLeft, bottomRight);
+}
+
+} // namespace
+
+void Window::drawBackground(QPainter* painter, const QRectF& rect) {
+    const QRect covered = surelyCovered(m_cover);
+    if (covered.isEmpty() || painter->worldTransform().type() > QTransform::TxTranslate) {
+        QGraphicsView::drawBackground(painter, rect);
+        return;
+    }
+    const QRegion left = QRegion(rect.toAlignedRect()) - covered;
+    for (const QRect& r : left)
+        painter->fillRect(r, backgroundBrush());
 }
 
 void Window::paintEvent(QPaintEvent* event) {

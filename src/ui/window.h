@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/rectangle.h"
+
 #include <QGraphicsView>
 #include <QImage>
+#include <QPointer>
 
 class QGraphicsScene;
 
@@ -11,8 +14,9 @@ class Control;
 
 // The game's window: one view on one scene whose root control (the form) covers the client area.
 // Fixed size, caption, minimise and close buttons only, black background, no scroll bars.
-// Draws through OpenGL when a GPU context can be made, through the raster engine otherwise
-// (always on the offscreen platform, or when ZORVEK_RENDERER=raster).
+// Draws through the raster engine, and through OpenGL once the first frame shows if the machine has a
+// hardware OpenGL context (a software renderer is slower than raster). ZORVEK_RENDERER=raster|opengl
+// forces either; the offscreen platform always draws raster.
 // The window owns the scene, and the scene owns the root control and everything below it.
 class Window : public QGraphicsView {
     Q_OBJECT
@@ -35,6 +39,10 @@ public:
     void setCaption(const QString& caption) { setWindowTitle(caption); }
     bool usesOpenGL() const { return m_openGL; }
 
+    // A rectangle drawn opaque over most of the window (a level's far layer): the black background is
+    // filled only where it does not cover. Null for none; forgotten when the rectangle goes.
+    void setBackgroundCover(Rectangle* cover) { m_cover = cover; }
+
     // The whole client area drawn offscreen, scaled to the given size.
     QImage renderToImage(const QSize& size) const;
     // The same into a picture the caller keeps, to draw frame after frame without allocating.
@@ -54,21 +62,32 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void drawBackground(QPainter* painter, const QRectF& rect) override;
     // Tab belongs to the game, not to focus changes.
     bool focusNextPrevChild(bool next) override;
 
 private:
+    // After the first frame: moves drawing to OpenGL when that is the better choice.
+    void chooseRenderer();
     void centreOnScreen();
     void fitSceneToClient();
 
     QGraphicsScene* m_scene;
     Control* m_root;
+    QPointer<Rectangle> m_cover;
     QSize m_clientSize{1336, 736};
     bool m_openGL = false;
     mutable bool m_offscreen = false; // drawing for renderInto: not a frame on screen
 };
 
-// Whether this machine can draw through OpenGL (false on the offscreen platform).
+// Whether the window should draw through OpenGL: forced, or a hardware context (false on the offscreen
+// platform).
 bool openGLAvailable();
+
+// How the renderer is chosen: forced by ZORVEK_RENDERER or the platform, or found by probing a context.
+enum class RendererChoice { Raster, OpenGL, Probe };
+RendererChoice rendererChoice();
+// A GL_RENDERER text that names a renderer drawing on the CPU (llvmpipe, softpipe, swrast...).
+bool isSoftwareRenderer(const QString& renderer);
 
 } // namespace ui
