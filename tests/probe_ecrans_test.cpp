@@ -11,6 +11,7 @@
 #include "ui/floatanimation.h"
 #include "ui/image.h"
 #include "ui/label.h"
+#include "ui/layout.h"
 #include "ui/listbox.h"
 #include "ui/rectangle.h"
 
@@ -237,6 +238,29 @@ TEST_F(SondeEcrans, HeldKeysLeaveNoScreen) {
         f.hide();
         fenetre.reset();
     }
+}
+
+// The bonus stage's result: Return through the window goes back to the map; during the flight,
+// Return has no button to press.
+TEST_F(SondeEcrans, ReturnLeavesTheBonusResult) {
+    TfMain& f = montree();
+    f.playerName = "ANN";
+    f.sons = false;
+    f.afficherStage(TStage::map);
+    f.nomNiveau = QStringLiteral("bonusnes");
+    f.afficherStage(TStage::jeu);
+    ASSERT_TRUE(f.niveauBonus);
+    ASSERT_TRUE(f.layZoneJeu->isVisible());
+    attendre(5200); // past Ready and Go
+    touche(Qt::Key_Return);
+    EXPECT_TRUE(f.layZoneJeu->isVisible()) << "in flight Return does nothing";
+    EXPECT_FALSE(f.frmMap->isVisible());
+    f.terminerBonus();
+    ASSERT_TRUE(f.rectangleBonusFin->isVisible());
+    touche(Qt::Key_Return, true);
+    EXPECT_FALSE(f.frmMap->isVisible()) << "a held key's repeat leaves nothing";
+    touche(Qt::Key_Return);
+    EXPECT_TRUE(f.frmMap->isVisible());
 }
 
 } // namespace

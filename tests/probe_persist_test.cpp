@@ -466,6 +466,9 @@ TEST_F(SondePersistance, OddResolutionsFallBackToAnOfferedSize) {
         f.frmGameMenu->btnOptionsClick();
         f.frmGameMenubtnOkOptionsClick();
         EXPECT_TRUE(resolutionsProposees().contains(f.clientSize()));
+        const QStringList ecrites = lignes(QStringLiteral("config/config.dat"));
+        ASSERT_GE(ecrites.size(), 16);
+        EXPECT_TRUE(resolutionProposee(ecrites[15].mid(11))) << ecrites[15].toStdString();
         fenetre.reset();
     }
 }
