@@ -1,13 +1,9 @@
 #pragma once
 
-#include "game/urandom.h"
-#include "game/uutils.h"
-#include "ui/clock.h"
-#include "ui/scheduler.h"
+#include "game/jeuhorsecran.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 
@@ -30,26 +26,7 @@ inline QString plusGrandNiveau() {
     return nom;
 }
 
-class Environnement {
-public:
-    Environnement() {
-        qputenv("ZORVEK_AUDIO", "off");
-        QDir(dossier_.path()).mkpath(QStringLiteral("db"));
-        remplacerCheminApplication(dossier_.path());
-        ui::Scheduler::instance().setClock(&horloge_);
-        urandom::seed(1);
-    }
-    ~Environnement() {
-        ui::Scheduler::instance().setClock(nullptr);
-        remplacerCheminApplication(QString());
-    }
-    Environnement(const Environnement&) = delete;
-    Environnement& operator=(const Environnement&) = delete;
-
-private:
-    QTemporaryDir dossier_;
-    ui::VirtualClock horloge_;
-};
+using Environnement = TJeuHorsEcran;
 
 // Times the measured part of each iteration by hand (benchmarks registered with UseManualTime) and
 // reports `budget`: the mean time of one iteration divided by the 16 ms tick, a plain number.

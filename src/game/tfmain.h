@@ -781,7 +781,8 @@ private:
     void oublierPlateformesTombees();
     void rappelerChutePlateforme();
 
-    QSet<int> touchesTenues_; // key codes pressed and not yet released
+    QSet<int> touchesTenues_;    // key codes pressed and not yet released
+    bool toucheRepetee_ = false; // the key press being handled is a held key's repeat
     // The moving platform whose X oldPlateformePosX holds.
     QPointer<ui::Image> plateformePortante_;
     struct TPlateformeTombee {

@@ -81,6 +81,8 @@ ui::Control* TfMain::boutonPrincipal() const {
         if (panneau->isVisible())
             return bouton;
     if (m->layPlay->isVisible()) {
+        if (m->layRemplacer->isVisible())
+            return m->btnRemplacerOui;
         // The name box answers Return itself while it has the keyboard; New game and Load game are
         // an even choice, with no main button.
         if (m->layPseudo->isVisible())
@@ -92,6 +94,9 @@ ui::Control* TfMain::boutonPrincipal() const {
 }
 
 void TfMain::confirmerEcran(int key) {
+    // A key held from play (jump, Return) must not skip Game Over or walk on through the menus.
+    if (toucheRepetee_)
+        return;
     const bool entree = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (layGameOver->isVisible()) {
         if (entree || key == Qt::Key_Escape || key == Qt::Key_Space)

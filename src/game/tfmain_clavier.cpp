@@ -91,7 +91,9 @@ void TfMain::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    toucheRepetee_ = event->isAutoRepeat();
     ui::Window::keyPressEvent(event);
+    toucheRepetee_ = false;
 }
 
 void TfMain::focusOutEvent(QFocusEvent* event) {

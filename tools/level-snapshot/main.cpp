@@ -4,11 +4,9 @@
 // plane whole at 1x. Prints one line per level container: its name and number of objects.
 // LEVEL is an embedded level name (any case) or the path of a level text file. Time is virtual and the
 // random generator seeded, so a level gives the same pictures on every run.
+#include "game/jeuhorsecran.h"
 #include "game/tfmain.h"
 #include "game/tscrolling.h"
-#include "game/urandom.h"
-#include "game/uutils.h"
-#include "ui/clock.h"
 #include "ui/image.h"
 #include "ui/layout.h"
 #include "ui/rectangle.h"
@@ -163,23 +161,13 @@ int photographier(const Options& o) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ZORVEK_AUDIO", "off");
-    // The window reads and writes its high scores beside the executable: a folder of its own here,
-    // which also serves as the runtime folder Qt asks for, so that standard error holds only our lines.
-    QTemporaryDir dossier;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dossier.path()));
+    const QTemporaryDir dossier;
+    TJeuHorsEcran::preparerProcessus(dossier.path());
     QApplication app(argc, argv);
     const std::optional<Options> o = lireOptions(app.arguments());
     if (!o)
         return usage();
-    remplacerCheminApplication(dossier.path());
-    ui::VirtualClock horloge;
-    ui::Scheduler::instance().setClock(&horloge);
-    urandom::seed(1);
-    const int code = photographier(*o);
-    ui::Scheduler::instance().setClock(nullptr);
-    return code;
+    // The window reads and writes its high scores and settings in a folder of the run's own.
+    const TJeuHorsEcran jeu(1);
+    return photographier(*o);
 }

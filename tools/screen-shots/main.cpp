@@ -9,14 +9,11 @@
 #include "ecrans.h"
 #include "planche.h"
 
+#include "game/jeuhorsecran.h"
 #include "game/tfmain.h"
-#include "game/urandom.h"
-#include "game/uutils.h"
 #include "screens/resolutions.h"
 #include "screens/uutils_config.h"
 #include "screens/uutils_fichiers.h"
-#include "ui/clock.h"
-#include "ui/scheduler.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,17 +69,11 @@ bool choisirResolution(QSize taille) {
 
 // One resolution, in a fresh home and application folder: returns the number of problems found.
 int photographier(const Options& o, QSize taille) {
-    QTemporaryDir maison, application;
-    qputenv("HOME", QFile::encodeName(maison.path()));
-    remplacerCheminApplication(application.path());
+    const TJeuHorsEcran horsEcran;
     if (!choisirResolution(taille)) {
         std::printf("%s: the settings file cannot be written\n", qPrintable(texte(taille)));
         return 1;
     }
-    ui::VirtualClock horloge;
-    ui::Scheduler::instance().reset();
-    ui::Scheduler::instance().setClock(&horloge);
-    urandom::seed(1);
     int problemes = 0;
     QList<Vue> vues;
     {
@@ -111,21 +102,14 @@ int photographier(const Options& o, QSize taille) {
         std::printf("cannot write %s\n", qPrintable(planche));
         ++problemes;
     }
-    ui::Scheduler::instance().setClock(nullptr);
-    remplacerCheminApplication(QString());
     return problemes;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("ZORVEK_AUDIO", "off");
     QTemporaryDir execution;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execution.path()));
-    const QByteArray home = qgetenv("HOME");
+    TJeuHorsEcran::preparerProcessus(execution.path());
     QApplication app(argc, argv);
     const std::optional<Options> o = lireOptions(app.arguments());
     if (!o)
@@ -137,7 +121,6 @@ int main(int argc, char** argv) {
     int problemes = 0;
     for (QSize taille : o->resolutions)
         problemes += photographier(*o, taille);
-    qputenv("HOME", home);
     if (problemes == 0)
         std::printf("LAYOUT OK\n");
     std::fflush(stdout);
