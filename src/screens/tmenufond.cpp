@@ -2,26 +2,71 @@
 
 #include "ui/propertypath.h"
 
+#include <QHash>
 #include <QMatrix4x4>
 #include <QPainter>
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-QColor melange(const QColor& a, const QColor& b, double t) {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+// The brightest channel of the gradient: one level of it is one step of the fade.
+constexpr int kPlusClair = 0x98;
+const QGradientStops kBleus = {{0.0, QColor(0x26, 0x6D, 0x98)}, {1.0, QColor(0x0A, 0x2A, 0x4B)}};
+
+QImage degradePlein(const QSize& taille) {
+    QImage image(taille, QImage::Format_RGB32);
+    QPainter p(&image);
+    QRadialGradient g(QRectF(QPointF(), taille).center(), std::max(taille.width(), taille.height()) / 2.0);
+    g.setStops(kBleus);
+    p.fillRect(image.rect(), g);
+    return image;
 }
 
 } // namespace
 
+const int TFondMenu::kPas = kPlusClair;
+
+TFondMenu::DegradeIndexe::DegradeIndexe(const QImage& image) : largeur(image.width()) {
+    // A gradient has a few hundred colours: a step darkens them, not the million pixels.
+    QHash<QRgb, quint16> vus;
+    indices.reserve(size_t(image.width()) * size_t(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            auto it = vus.constFind(ligne[x]);
+            if (it == vus.cend()) {
+                if (couleurs.size() == 0xFFFF)
+                    break; // never for a gradient; the rest stays black
+                it = vus.insert(ligne[x], quint16(couleurs.size()));
+                couleurs.push_back(ligne[x]);
+            }
+            indices.push_back(*it);
+        }
+        indices.resize(size_t(y + 1) * size_t(largeur));
+    }
+}
+
+void TFondMenu::DegradeIndexe::assombrir(QImage& vers, int niveau, int pas) const {
+    std::vector<QRgb> sombres(couleurs.size());
+    const auto fois = [&](int v) { return (v * niveau + pas / 2) / pas; };
+    for (size_t i = 0; i < couleurs.size(); ++i)
+        sombres[i] = qRgb(fois(qRed(couleurs[i])), fois(qGreen(couleurs[i])), fois(qBlue(couleurs[i])));
+    const int l = largeur;
+    for (int y = 0; y < vers.height(); ++y) {
+        const quint16* source = indices.data() + size_t(y) * size_t(l);
+        QRgb* cible = reinterpret_cast<QRgb*>(vers.scanLine(y));
+        for (int x = 0; x < l; ++x)
+            cible[x] = sombres[source[x]];
+    }
+}
+
 TFondMenu::TFondMenu(ui::Control* parent) : ui::Rectangle(parent) {
     setStrokeKind(ui::StrokeKind::None);
     setHitTest(false);
-    appliquer();
+    setFillGradient(kBleus, ui::GradientShape::Radial);
 }
 
 bool TFondMenu::floatProperty(const QString& path, double& value) const {
@@ -36,15 +81,32 @@ bool TFondMenu::setFloatProperty(const QString& path, double value) {
     if (!ui::pathIs(path, QLatin1StringView("Fill.Gradient")))
         return ui::Rectangle::setFloatProperty(path, value);
     m_progression = std::clamp(value, 0.0, 1.0);
-    appliquer();
+    const int niveau = int(std::lround(m_progression * kPas));
+    if (niveau != m_niveau) {
+        m_niveau = niveau;
+        update();
+    }
     return true;
 }
 
-void TFondMenu::appliquer() {
-    const QColor noir(Qt::black);
-    setFillGradient({{0.0, melange(noir, QColor(0x26, 0x6D, 0x98), m_progression)},
-                     {1.0, melange(noir, QColor(0x0A, 0x2A, 0x4B), m_progression)}},
-                    ui::GradientShape::Radial);
+void TFondMenu::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const QRectF r = localRect();
+    if (m_niveau == 0 || r.isEmpty()) {
+        painter->fillRect(r, Qt::black);
+        return;
+    }
+    const QSize taille(int(std::ceil(r.width())), int(std::ceil(r.height())));
+    if (m_sombre.size() != taille) {
+        m_plein = DegradeIndexe(degradePlein(taille));
+        m_sombre = QImage(taille, QImage::Format_RGB32);
+        m_niveauSombre = -1;
+    }
+    if (m_niveauSombre != m_niveau) {
+        // Once per step: every frame in between (the spheres move at 60 a second) is a plain copy.
+        m_plein.assombrir(m_sombre, m_niveau, kPas);
+        m_niveauSombre = m_niveau;
+    }
+    painter->drawImage(r, m_sombre, QRectF(QPointF(), r.size()));
 }
 
 TObjet3D::TObjet3D(QObject* parent, TVue3D* vue, const QVector3D& position)

@@ -4,24 +4,50 @@
 #include "ui/propertytarget.h"
 #include "ui/rectangle.h"
 
+#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QVector3D>
+
+#include <vector>
+
+#include <vector>
 
 // The menu's animated background: a radial gradient that breathes, and nine lit spheres turning
 // in space, drawn in 2D with perspective.
 
 // A radial gradient from the centre; float path "Fill.Gradient" (0 black, 1 the two blues).
+// Every step of the fade is the full gradient darkened: it is drawn once at full brightness, darkened
+// once per step of the fade and copied. A step makes the brightest channel one level brighter or
+// darker, so a fade that does not reach the next step repaints nothing.
 class TFondMenu : public ui::Rectangle {
     Q_OBJECT
 public:
     explicit TFondMenu(ui::Control* parent);
     bool floatProperty(const QString& path, double& value) const override;
     bool setFloatProperty(const QString& path, double value) override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+    // The brightness drawn, from 0 (black) to kPas (full).
+    int niveau() const { return m_niveau; }
+    static const int kPas;
 
 private:
-    void appliquer();
     double m_progression = 0.0;
+    int m_niveau = 0;
+    // The gradient at full brightness as indices into its few colours.
+    struct DegradeIndexe {
+        DegradeIndexe() = default;
+        explicit DegradeIndexe(const QImage& image);
+        // `vers` (opaque, of the same size) = each colour times niveau / pas, rounded.
+        void assombrir(QImage& vers, int niveau, int pas) const;
+        int largeur = 0;
+        std::vector<QRgb> couleurs;
+        std::vector<quint16> indices;
+    };
+    DegradeIndexe m_plein; // for the size last drawn
+    QImage m_sombre;       // m_plein darkened to m_niveauSombre
+    int m_niveauSombre = -1;
 };
 
 class TVue3D;
