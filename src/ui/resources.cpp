@@ -158,8 +158,8 @@ qint64 Resources::keptImagesKb() {
 }
 
 void Resources::forgetImages() {
-    for (const std::shared_future<QImage>& f : std::as_const(decoding()))
-        f.wait();
+    // Pictures dropped from the queue ahead may still be decoding: nothing may read a resource after this.
+    decoders().waitForDone();
     decoding().clear();
     imageCache().clear();
 }
