@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGraphicsScene>
+#include <QThreadPool>
 
 namespace {
 
@@ -38,6 +39,19 @@ TEST_F(EcransJeu, PauseLeavesTheHeroInSightAndTheHudGrowsWithTheWindow) {
             EXPECT_NEAR(place(c).height(), c->height() * f().echelleEcran(), 1e-6) << s.width();
         }
         f().basculerPause(true);
+        f().arreterNiveau();
+    }
+}
+
+// Quiet screens paint on one thread; play gets the pool's own count back, whatever came before.
+TEST_F(EcransJeu, OnlyPlaySplitsPaintingAcrossThreads) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int ideal = pool->maxThreadCount();
+    for (TStage calme : {TStage::menu, TStage::map, TStage::history, TStage::howToPlay}) {
+        f().afficherStage(calme);
+        EXPECT_EQ(pool->maxThreadCount(), 1) << int(calme);
+        entrerNiveau(QStringLiteral("foretOuest"));
+        EXPECT_EQ(pool->maxThreadCount(), ideal) << int(calme);
         f().arreterNiveau();
     }
 }

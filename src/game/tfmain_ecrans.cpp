@@ -18,6 +18,7 @@
 #include "ui/label.h"
 #include "ui/mediaplayer.h"
 #include "ui/numberbox.h"
+#include "ui/paintthreads.h"
 #include "ui/timer.h"
 
 #include <optional>
@@ -37,6 +38,7 @@ void arreterMenu(TGameMenu* menu) {
 } // namespace
 
 void TfMain::afficherStage(TStage stage) {
+    ui::setQuietPainting(stage != TStage::jeu);
     switch (stage) {
     case TStage::intro:
         afficherIntro();
