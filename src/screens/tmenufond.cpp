@@ -12,8 +12,10 @@
 
 namespace {
 
-// The brightest channel of the gradient: one level of it is one step of the fade.
+// The brightest channel of the gradient. A step of the fade moves it two levels: as smooth to the eye
+// over the five seconds of the fade, and half the full-window repaints of one level per step.
 constexpr int kPlusClair = 0x98;
+constexpr int kNiveauxParPas = 2;
 const QGradientStops kBleus = {{0.0, QColor(0x26, 0x6D, 0x98)}, {1.0, QColor(0x0A, 0x2A, 0x4B)}};
 
 QImage degradePlein(const QSize& taille) {
@@ -27,7 +29,7 @@ QImage degradePlein(const QSize& taille) {
 
 } // namespace
 
-const int TFondMenu::kPas = kPlusClair;
+const int TFondMenu::kPas = kPlusClair / kNiveauxParPas;
 
 TFondMenu::DegradeIndexe::DegradeIndexe(const QImage& image) : largeur(image.width()) {
     // A gradient has a few hundred colours: a step darkens them, not the million pixels.

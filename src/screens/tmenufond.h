@@ -11,14 +11,12 @@
 
 #include <vector>
 
-#include <vector>
-
 // The menu's animated background: a radial gradient that breathes, and nine lit spheres turning
 // in space, drawn in 2D with perspective.
 
 // A radial gradient from the centre; float path "Fill.Gradient" (0 black, 1 the two blues).
 // Every step of the fade is the full gradient darkened: it is drawn once at full brightness, darkened
-// once per step of the fade and copied. A step makes the brightest channel one level brighter or
+// once per step of the fade and copied. A step makes the brightest channel two levels brighter or
 // darker, so a fade that does not reach the next step repaints nothing.
 class TFondMenu : public ui::Rectangle {
     Q_OBJECT
