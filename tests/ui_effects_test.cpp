@@ -80,6 +80,21 @@ TEST(UiEffects, ChangePixelsOnlyWhenEnabled) {
     }
 }
 
+// The ripple writes a new picture: the one it read stays as the effect stack keeps it, and the pixel
+// at the very centre, which no wave moves, is carried over.
+TEST(UiEffects, RippleLeavesItsSourceAndCarriesTheCentre) {
+    QImage picture = stripes(32, 32).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage kept = picture; // shared, as the stack's cached source is
+    const QImage before = picture.copy();
+    RippleEffect ripple;
+    ripple.setAmplitude(1);
+    ripple.setFrequency(40);
+    ripple.apply(picture, EffectContext{32});
+    EXPECT_EQ(kept, before);
+    EXPECT_NE(picture, before);
+    EXPECT_EQ(picture.pixel(16, 16), before.pixel(16, 16));
+}
+
 TEST(UiEffects, ControlsWithoutEffectsHaveNoOffscreenPass) {
     EffectScene s;
     auto* anim = new QObject(s.image);

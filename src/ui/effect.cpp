@@ -7,6 +7,7 @@
 #include <QtMath>
 
 #include <bit>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -229,8 +230,10 @@ void RippleEffect::prepareMap(int w, int h) const {
 void RippleEffect::apply(QImage& image, const EffectContext&) const {
     if (m_amplitude == 0.0 || image.isNull())
         return;
-    const QImage source = image.copy();
-    const int w = image.width(), h = image.height();
+    // Written into a new picture: copying the source first, or detaching a shared one, costs a full pass.
+    const QImage source = std::move(image);
+    const int w = source.width(), h = source.height();
+    QImage result(w, h, source.format());
     prepareMap(w, h);
     const std::size_t n = m_map.distances.size();
     m_map.sines.resize(n);
@@ -245,10 +248,12 @@ void RippleEffect::apply(QImage& image, const EffectContext&) const {
     const qsizetype stride = source.bytesPerLine() / qsizetype(sizeof(QRgb));
     const Geometry* g = m_map.pixels.data();
     for (int y = 0; y < h; ++y) {
-        QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < w; ++x, ++g) {
-            if (g->dist <= 0.0)
+            if (g->dist <= 0.0) {
+                out[x] = from[y * stride + x];
                 continue;
+            }
             // Waves fade out away from the centre; the picture is pushed along the radius.
             const double shift = m_map.sines[std::size_t(g->wave)] * g->falloff;
             const int sx = std::clamp(int(x + g->ux * shift), 0, w - 1);
@@ -263,6 +268,7 @@ void RippleEffect::apply(QImage& image, const EffectContext&) const {
                            std::min(255, int(qBlue(p) * light)), qAlpha(p));
         }
     }
+    image = std::move(result);
 }
 
 } // namespace ui
