@@ -139,6 +139,31 @@ TEST_F(SchedulerTest, ResetDropsPendingWork) {
     EXPECT_EQ(ui::Scheduler::instance().nextDueMs(), -1);
 }
 
+// Work due within one frame wakes the driver once, on the frame's boundary; late work runs at once.
+TEST(SchedulerDriverTest, WakesOnFrameBoundaries) {
+    struct Case {
+        qint64 now, due, wake;
+    };
+    for (const Case& c : {Case{0, 5, 16}, Case{0, 13, 16}, Case{0, 16, 16}, Case{16, 17, 32},
+                          Case{20, 13, 20}, Case{40, 40, 48}, Case{0, 1000, 1008}, Case{-30, -20, -16}}) {
+        EXPECT_EQ(ui::frameAlignedWake(c.now, c.due), c.wake) << "now " << c.now << " due " << c.due;
+    }
+    for (const auto& [now, start] : {std::pair<qint64, qint64>{0, 0}, {15, 0}, {16, 16}, {17, 16}, {-1, -16}})
+        EXPECT_EQ(ui::frameStart(now), start) << "now " << now;
+}
+
+// A frame's work runs at the frame's start even when the pump comes late, so a periodic timer keeps
+// its place on the grid; the pump never runs work the clock has not reached.
+TEST_F(SchedulerTest, PumpUntilTheFrameStartKeepsTimersOnTheGrid) {
+    makeTimer("tick", 16);
+    time.clock().advanceMs(17);
+    ui::Scheduler::instance().pumpUntil(16);
+    time.clock().advanceMs(16);
+    ui::Scheduler::instance().pumpUntil(32);
+    ui::Scheduler::instance().pumpUntil(48);
+    EXPECT_EQ(log, (std::vector<Fired>{{"tick", 16}, {"tick", 32}}));
+}
+
 // The one test on the real clock: the driver wakes the scheduler when work is due.
 TEST(SchedulerDriverTest, RunsTimersInRealTime) {
     ui::Scheduler::instance().setClock(nullptr);
