@@ -268,9 +268,10 @@ void RippleEffect::apply(QImage& image, const EffectContext&) const {
                 out[x] = 0; // clear stays clear, whatever the light
                 continue;
             }
-            const std::int32_t light = lights[between < 0.5f ? ring : ring + 1];
-            out[x] = qRgba(std::min(255, (qRed(p) * light) >> 8), std::min(255, (qGreen(p) * light) >> 8),
-                           std::min(255, (qBlue(p) * light) >> 8), qAlpha(p));
+            // The light is at most 256 (full): red and blue in one multiply, green in another, alpha kept.
+            const quint32 light = quint32(lights[between < 0.5f ? ring : ring + 1]);
+            out[x] = (p & 0xff000000u) | ((((p & 0xff00ffu) * light) >> 8) & 0xff00ffu) |
+                     ((((p & 0xff00u) * light) >> 8) & 0xff00u);
         }
     }
     image = std::move(result);
