@@ -57,8 +57,8 @@ bool Scheduler::advance(qint64 ms) {
     return true;
 }
 
-void Scheduler::pump() {
-    runUntil(m_clock->nowMs(), false);
+void Scheduler::pump(qint64 aheadMs) {
+    runUntil(m_clock->nowMs(), false, qMax<qint64>(0, aheadMs));
 }
 
 qint64 Scheduler::nextDueMs() {
@@ -86,27 +86,35 @@ const Scheduler::Entry* Scheduler::front() {
     return Later{}(*heapTop, *frameTop) ? frameTop : heapTop;
 }
 
-bool Scheduler::takeNext(qint64 target, Entry& entry) {
-    const Entry* next = front();
-    if (!next || next->due > target)
-        return false;
-    entry = *next;
-    if (!m_heap.empty() && next == m_heap.data()) {
-        std::pop_heap(m_heap.begin(), m_heap.end(), Later{});
-        m_heap.pop_back();
-    } else {
-        ++m_framesHead;
+// The next entry to run now: due by the target, or pending before this run began and due within the
+// run's look-ahead. Work scheduled during the run never runs early (it would run again at once): it
+// is set aside and queued again when the run ends.
+bool Scheduler::takeNext(const Run& run, Entry& entry) {
+    for (;;) {
+        const Entry* next = front();
+        if (!next || next->due > run.target + run.aheadMs)
+            return false;
+        entry = *next;
+        if (!m_heap.empty() && next == m_heap.data()) {
+            std::pop_heap(m_heap.begin(), m_heap.end(), Later{});
+            m_heap.pop_back();
+        } else {
+            ++m_framesHead;
+        }
+        if (entry.due <= run.target || entry.seq < run.pendingBefore)
+            return true;
+        m_setAside.push_back(entry);
     }
-    return true;
 }
 
-void Scheduler::runUntil(qint64 target, bool exact) {
+void Scheduler::runUntil(qint64 target, bool exact, qint64 aheadMs) {
     if (m_running || target < m_now)
         return;
     m_running = true;
     auto* virtualClock = dynamic_cast<VirtualClock*>(m_clock);
+    const Run run{target, aheadMs, m_seq};
     Entry entry{};
-    while (takeNext(target, entry)) {
+    while (takeNext(run, entry)) {
         Slot& slot = m_slots[entry.slot];
         slot.pending = false;
         ++slot.gen;
@@ -116,6 +124,11 @@ void Scheduler::runUntil(qint64 target, bool exact) {
             virtualClock->setNowMs(m_now);
         slot.task->onDue(); // may register tasks: slot is not used after this
     }
+    for (const Entry& aside : m_setAside) {
+        m_heap.push_back(aside);
+        std::push_heap(m_heap.begin(), m_heap.end(), Later{});
+    }
+    m_setAside.clear();
     m_now = target;
     m_running = false;
 }

@@ -37,8 +37,10 @@ public:
     // Returns false (and does nothing) when the installed clock is not a VirtualClock.
     bool advance(qint64 ms);
     // Runs everything due up to the clock's current time. A late task runs at that time, so
-    // periodic work never fires in bursts to catch up.
-    void pump();
+    // periodic work never fires in bursts to catch up. Work already pending that falls due within
+    // aheadMs runs too, a little early: periodic work of different phases then runs together, and
+    // the window draws once for all of it instead of once for each.
+    void pump(qint64 aheadMs = 0);
 
     // The time of the task being run, or the time reached by the last advance() or pump().
     qint64 now() const { return m_now; }
@@ -68,8 +70,13 @@ private:
     bool cancel(quint32 slot);
     bool isPending(quint32 slot) const { return m_slots[slot].pending; }
     bool isLive(const Entry& entry) const;
-    void runUntil(qint64 target, bool exact);
-    bool takeNext(qint64 target, Entry& entry);
+    struct Run {
+        qint64 target;
+        qint64 aheadMs;
+        quint64 pendingBefore; // sequence number of the first entry scheduled during the run
+    };
+    void runUntil(qint64 target, bool exact, qint64 aheadMs = 0);
+    bool takeNext(const Run& run, Entry& entry);
     const Entry* front();
     void compactIfNeeded();
 
@@ -83,6 +90,7 @@ private:
     std::size_t m_framesHead = 0;
     std::vector<Slot> m_slots;
     std::vector<quint32> m_freeSlots;
+    std::vector<Entry> m_setAside; // new work seen during a run's look-ahead
     std::size_t m_pendingCount = 0;
     bool m_running = false;
     std::function<void()> m_wake;

@@ -32,7 +32,8 @@ void SchedulerDriver::arm() {
 }
 
 void SchedulerDriver::onTimeout() {
-    Scheduler::instance().pump();
+    // Work due within half a frame runs with what is due now: one frame drawn for both.
+    Scheduler::instance().pump(Scheduler::kFrameIntervalMs / 2);
     arm();
 }
 
