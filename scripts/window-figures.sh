@@ -75,7 +75,7 @@ sleep 1
 log=$home/stderr.log
 HOME=$home XDG_RUNTIME_DIR=$home ZORVEK_STARTUP_TIME=1 ZORVEK_FPS=1 "$binary" >/dev/null 2>"$log" &
 game=$!
-pids+=($game)
+pids+=("$game")
 
 shot() {
     [ -n "$shots" ] && mkdir -p "$shots" && import -window root "$shots/$1.png" 2>/dev/null
@@ -145,13 +145,18 @@ shot map
 click 168 520 4 # the forest
 shot play
 mark=$(wc -l <"$log")
-# Running right and jumping every second, over the first enemies.
-xdotool keydown --window "$window" Right
-(for _ in $(seq "$secs"); do xdotool key --window "$window" space; sleep 1; done) &
+# Running right and jumping every second, over the first enemies (keys typed into the focused window).
+xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+xdotool keydown Right
+(for i in $(seq "$secs"); do
+    xdotool key space
+    [ "$i" = 3 ] && shot playing
+    sleep 1
+done) &
 jumper=$!
 play_cores=$(cores)
 wait $jumper
-xdotool keyup --window "$window" Right
+xdotool keyup Right
 shot played
 echo "play: $play_cores cores over $secs s; $(memory)"
 echo "play: presented frames a second $(fps_since "$mark")"
