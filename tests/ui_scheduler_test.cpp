@@ -131,6 +131,37 @@ TEST_F(SchedulerTest, LatePumpDoesNotFireInBursts) {
     EXPECT_EQ(log, (std::vector<Fired>{{"tick", 50}, {"tick", 66}}));
 }
 
+// Real time: a periodic timer woken a little late stays on its 16 ms grid, so the game keeps its pace;
+// woken more than half a period late it starts afresh, so two ticks never come close together.
+TEST_F(SchedulerTest, LateWakesKeepAPeriodicTimerOnItsGrid) {
+    struct Cas {
+        const char* quoi;
+        std::vector<qint64> wakes;
+        std::vector<qint64> fired;
+    };
+    const Cas cas[] = {
+        {"on time", {16, 32, 48}, {16, 32, 48}},
+        {"a little late, then on the grid", {20, 32, 36, 48}, {20, 32, 48}},
+        {"late every time, no drift", {23, 39, 55, 71, 87}, {23, 39, 55, 71, 87}},
+        {"half a period late: afresh", {24, 32, 40}, {24, 40}},
+        {"a slow frame is not made up", {100, 101, 112, 116}, {100, 116}},
+    };
+    for (const Cas& c : cas) {
+        ui::VirtualTime temps;
+        log.clear();
+        timers.clear();
+        makeTimer("tick", 16);
+        for (const qint64 t : c.wakes) {
+            temps.clock().setNowMs(t);
+            ui::Scheduler::instance().pump();
+        }
+        std::vector<qint64> fired;
+        for (const Fired& f : log)
+            fired.push_back(f.at);
+        EXPECT_EQ(fired, c.fired) << c.quoi;
+    }
+}
+
 TEST_F(SchedulerTest, ResetDropsPendingWork) {
     makeTimer("t", 10);
     ui::Scheduler::instance().reset();

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QSurfaceFormat>
 
 #include <cmath>
 
@@ -104,7 +105,12 @@ void Window::chooseRenderer() {
     if (m_openGL || !openGLAvailable())
         return;
     m_openGL = true;
-    setViewport(new QOpenGLWidget);
+    // Frames go out at the display's pace: each swap waits for the vertical blank, so nothing tears.
+    auto* surface = new QOpenGLWidget;
+    QSurfaceFormat format = surface->format();
+    format.setSwapInterval(1);
+    surface->setFormat(format);
+    setViewport(surface);
     setViewportUpdateMode(FullViewportUpdate);
     update();
 }
