@@ -49,6 +49,16 @@ TFondMenu::DegradeIndexe::DegradeIndexe(const QImage& image) : largeur(image.wid
         }
         indices.resize(size_t(y + 1) * size_t(largeur));
     }
+    // Centred in the picture, the gradient is the same below its middle as above: a row that repeats
+    // the one mirroring it is copied once darkened instead of looked up again.
+    const int h = image.height();
+    memeQue.assign(size_t(h), -1);
+    for (int y = 0; y < h; ++y) {
+        const int miroir = h - 1 - y;
+        const auto ligne = [&](int r) { return indices.begin() + std::ptrdiff_t(r) * largeur; };
+        if (miroir < y && std::equal(ligne(y), ligne(y) + largeur, ligne(miroir)))
+            memeQue[size_t(y)] = miroir;
+    }
 }
 
 void TFondMenu::DegradeIndexe::assombrir(QImage& vers, int niveau, int pas) const {
@@ -58,8 +68,12 @@ void TFondMenu::DegradeIndexe::assombrir(QImage& vers, int niveau, int pas) cons
         sombres[i] = qRgb(fois(qRed(couleurs[i])), fois(qGreen(couleurs[i])), fois(qBlue(couleurs[i])));
     const int l = largeur;
     for (int y = 0; y < vers.height(); ++y) {
-        const quint16* source = indices.data() + size_t(y) * size_t(l);
         QRgb* cible = reinterpret_cast<QRgb*>(vers.scanLine(y));
+        if (const int meme = memeQue[size_t(y)]; meme >= 0) {
+            std::copy_n(reinterpret_cast<const QRgb*>(vers.constScanLine(meme)), l, cible);
+            continue;
+        }
+        const quint16* source = indices.data() + size_t(y) * size_t(l);
         for (int x = 0; x < l; ++x)
             cible[x] = sombres[source[x]];
     }

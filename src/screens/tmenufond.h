@@ -43,6 +43,7 @@ private:
         int largeur = 0;
         std::vector<QRgb> couleurs;
         std::vector<quint16> indices;
+        std::vector<int> memeQue; // for each row, an earlier row of the same indices, or -1
     };
     DegradeIndexe m_plein; // for the size last drawn
     QImage m_sombre;       // m_plein darkened to m_niveauSombre
