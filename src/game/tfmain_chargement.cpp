@@ -218,6 +218,13 @@ void TfMain::creerScrollings(const TNiveauTexte& n) {
             setBackgroundCover(couche->Rectangle());
         listeScrollings.append(couche);
     }
+    // The order they are drawn in: foreground layers go in front of everything later.
+    QList<ui::Rectangle*> couches;
+    for (bool devant : {false, true})
+        for (TScrolling* couche : std::as_const(listeScrollings))
+            if (couche->foreGround() == devant)
+                couches.append(couche->Rectangle());
+    setLayers(couches);
 }
 
 void TfMain::remplirCatalogues(const TNiveauTexte& n) {

@@ -81,17 +81,20 @@ QPixmap zoomed(const QPixmap& pixmap, int zoom, QPoint tile = QPoint(-1, -1)) {
     return big;
 }
 
-// The whole-number zoom of a painter that only scales and moves, or 0 when the fast way does not apply.
-int wholeZoom(const QPainter* painter) {
+// The whole-number zoom of a transform that only scales and moves, or 0 when the fast way does not apply.
+int wholeZoom(const QPainter* painter, const QTransform& t) {
     if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
         return 0;
-    const QTransform& t = painter->worldTransform();
     if (t.type() > QTransform::TxScale)
         return 0;
     const int zoom = int(t.m11() + 0.5);
     if (zoom < 1 || std::abs(t.m11() - zoom) > 1e-9 || std::abs(t.m22() - zoom) > 1e-9)
         return 0;
     return zoom;
+}
+
+int wholeZoom(const QPainter* painter) {
+    return wholeZoom(painter, painter->worldTransform());
 }
 
 QPoint devicePoint(const QTransform& t, const QPointF& p) {
@@ -119,6 +122,7 @@ int floorMod(int a, int b) {
 struct Band {
     int top; // zoomed rows from the picture's top
     QPixmap picture;
+    bool opaque; // every pixel fully opaque
 };
 
 enum class RowKind { Empty, Opaque, Mixed };
@@ -172,9 +176,10 @@ QList<Band> makeBands(const QPixmap& pixmap, int zoom) {
         QImage part = image.copy(0, run.top, image.width(), run.height);
         if (run.kind == RowKind::Opaque)
             part = part.convertToFormat(QImage::Format_RGB32);
-        bands.append(
-            {run.top * zoom, QPixmap::fromImage(part.scaled(part.size() * zoom, Qt::IgnoreAspectRatio,
-                                                            Qt::FastTransformation))});
+        bands.append({run.top * zoom,
+                      QPixmap::fromImage(
+                          part.scaled(part.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)),
+                      run.kind == RowKind::Opaque});
     }
     return bands;
 }
@@ -252,7 +257,43 @@ void drawPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap
     painter->setWorldTransform(world);
 }
 
-void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap) {
+namespace {
+
+// Where a repeated picture lands on the device: the part drawn, and the top-left of one repetition.
+struct TiledPlace {
+    QRect shown;
+    QPoint phase; // device point where a repetition of the zoomed picture starts
+    QSize size;   // the zoomed picture
+};
+
+TiledPlace placeTiled(const QTransform& world, const QRectF& target, const QPixmap& pixmap, int zoom,
+                      const QRect& visible) {
+    const QPoint topLeft = devicePoint(world, target.topLeft());
+    const QPoint bottomRight = devicePoint(world, target.bottomRight());
+    // Only the part in view, with the tiles where they would fall had the whole target been drawn.
+    const QRect shown = QRect(topLeft, bottomRight - QPoint(1, 1)) & visible;
+    return {shown, topLeft, pixmap.size() * zoom};
+}
+
+// Calls draw(rows, band, repetitionTop) for the part of each band in view, down every repetition.
+template <typename Draw> void forEachBand(const TiledPlace& place, const QList<Band>& bands, Draw draw) {
+    const QRect& shown = place.shown;
+    const int height = place.size.height();
+    for (int top = shown.top() - floorMod(shown.top() - place.phase.y(), height); top <= shown.bottom();
+         top += height) {
+        for (const Band& band : bands) {
+            const QRect rows =
+                QRect(shown.left(), top + band.top, shown.width(), band.picture.height()) & shown;
+            if (!rows.isEmpty())
+                draw(rows, band, top);
+        }
+    }
+}
+
+} // namespace
+
+void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap,
+                       const QRegion& hidden) {
     const int zoom = wholeZoom(painter);
     if (zoom == 0 || qint64(pixmap.width()) * pixmap.height() > largestPattern) {
         painter->drawTiledPixmap(target, pixmap);
@@ -261,26 +302,45 @@ void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& p
     const QList<Band>& bands = bandsOf(pixmap, zoom);
     if (bands.isEmpty())
         return;
-    const QTransform world = painter->worldTransform();
-    const QPoint topLeft = devicePoint(world, target.topLeft());
-    const QPoint bottomRight = devicePoint(world, target.bottomRight());
-    // Only the part in view, with the tiles where they would fall had the whole target been drawn.
-    const QRect shown = QRect(topLeft, bottomRight - QPoint(1, 1)) & visibleArea(painter);
-    if (shown.isEmpty())
+    const TiledPlace place =
+        placeTiled(painter->worldTransform(), target, pixmap, zoom, visibleArea(painter));
+    if (place.shown.isEmpty())
         return;
-    const QSize size = pixmap.size() * zoom;
-    const int offsetX = floorMod(shown.left() - topLeft.x(), size.width());
-    // Each band is repeated across on its own rows of every repetition of the picture down the target.
+    const int width = place.size.width();
+    const QTransform world = painter->worldTransform();
     painter->setWorldTransform(QTransform());
-    for (int top = shown.top() - floorMod(shown.top() - topLeft.y(), size.height()); top <= shown.bottom();
-         top += size.height()) {
-        for (const Band& band : bands) {
-            const QRect rows =
-                QRect(shown.left(), top + band.top, shown.width(), band.picture.height()) & shown;
-            if (!rows.isEmpty())
-                painter->drawTiledPixmap(rows, band.picture, QPoint(offsetX, rows.top() - top - band.top));
+    // Each band is repeated across on its own rows of every repetition of the picture down the target,
+    // less what is hidden.
+    forEachBand(place, bands, [&](const QRect& rows, const Band& band, int top) {
+        const auto drawPart = [&](const QRect& part) {
+            const QPoint offset(floorMod(part.left() - place.phase.x(), width), part.top() - top - band.top);
+            painter->drawTiledPixmap(part, band.picture, offset);
+        };
+        if (hidden.isEmpty() || !hidden.intersects(rows)) {
+            drawPart(rows);
+            return;
         }
-    }
+        for (const QRect& part : QRegion(rows).subtracted(hidden))
+            drawPart(part);
+    });
     painter->setWorldTransform(world);
+}
+
+QRegion tiledOpaqueArea(const QPainter* painter, const QTransform& world, const QRectF& target,
+                        const QPixmap& pixmap) {
+    const int zoom = wholeZoom(painter, world);
+    if (zoom == 0 || pixmap.isNull() || qint64(pixmap.width()) * pixmap.height() > largestPattern)
+        return QRegion();
+    const QPaintDevice* device = painter->device();
+    const TiledPlace place =
+        placeTiled(world, target, pixmap, zoom, QRect(0, 0, device->width(), device->height()));
+    QRegion area;
+    if (place.shown.isEmpty())
+        return area;
+    forEachBand(place, bandsOf(pixmap, zoom), [&](const QRect& rows, const Band& band, int) {
+        if (band.opaque)
+            area += rows;
+    });
+    return area;
 }
 } // namespace ui

@@ -180,17 +180,28 @@ void Window::resizeEvent(QResizeEvent* event) {
 
 namespace {
 
-// Where the cover surely paints every pixel, in whole scene pixels: nothing above it turns its pixels
-// into something else (an effect, a clip, a fade) and it is only moved and scaled.
-QRect surelyCovered(const Rectangle* cover) {
-    if (!cover || !cover->isVisible() || cover->effectiveOpacity() < 1.0)
-        return QRect();
-    for (const QGraphicsItem* item = cover; item; item = item->parentItem()) {
+// Whether the item's pixels reach the window as it paints them: nothing above it draws it elsewhere
+// first or turns its pixels into something else (an effect, a clip, a cache), and it is only moved
+// and scaled.
+bool drawnAsItIs(const QGraphicsItem* item) {
+    if (item->cacheMode() != QGraphicsItem::NoCache || item->sceneTransform().type() > QTransform::TxScale)
+        return false;
+    for (; item; item = item->parentItem()) {
         if ((item->graphicsEffect() && item->graphicsEffect()->isEnabled()) ||
             (item->flags() & QGraphicsItem::ItemClipsChildrenToShape))
-            return QRect();
+            return false;
     }
-    if (cover->sceneTransform().type() > QTransform::TxScale)
+    return true;
+}
+
+// Whether the item paints its own pixels unchanged: shown, not faded and drawn as it is.
+bool paintsFully(const QGraphicsItem* item) {
+    return item && item->isVisible() && item->effectiveOpacity() >= 1.0 && drawnAsItIs(item);
+}
+
+// Where the cover surely paints every pixel, in whole scene pixels.
+QRect surelyCovered(const Rectangle* cover) {
+    if (!paintsFully(cover))
         return QRect();
     // One pixel in from each edge: the picture's edges round to whole pixels.
     const QRectF area = cover->mapRectToScene(cover->opaqueRect()).adjusted(1, 1, -1, -1);
@@ -203,7 +214,35 @@ QRect surelyCovered(const Rectangle* cover) {
 
 } // namespace
 
+void Window::setLayers(const QList<Rectangle*>& backToFront) {
+    m_layers.clear();
+    for (Rectangle* layer : backToFront)
+        m_layers.append(layer);
+}
+
+void Window::hideCoveredLayerRows(const QPainter* painter) {
+    // From the front back: each layer is told what those in front of it cover, then adds its own.
+    const QTransform view = painter->worldTransform();
+    QRegion covered;
+    for (auto it = m_layers.crbegin(); it != m_layers.crend(); ++it) {
+        Rectangle* layer = *it;
+        if (!layer || layer->scene() != m_scene || !drawnAsItIs(layer))
+            continue;
+        const QTransform device = layer->sceneTransform() * view;
+        layer->setHiddenArea(covered, device);
+        if (paintsFully(layer))
+            covered += layer->tiledOpaqueArea(painter, device);
+    }
+}
+
+void Window::showAllLayerRows() {
+    for (Rectangle* layer : std::as_const(m_layers))
+        if (layer)
+            layer->setHiddenArea(QRegion(), QTransform());
+}
+
 void Window::drawBackground(QPainter* painter, const QRectF& rect) {
+    hideCoveredLayerRows(painter);
     const QRect covered = surelyCovered(m_cover);
     if (covered.isEmpty() || painter->worldTransform().type() > QTransform::TxTranslate) {
         QGraphicsView::drawBackground(painter, rect);
@@ -216,6 +255,7 @@ void Window::drawBackground(QPainter* painter, const QRectF& rect) {
 
 void Window::paintEvent(QPaintEvent* event) {
     QGraphicsView::paintEvent(event);
+    showAllLayerRows();
     if (!m_offscreen)
         emit painted();
 }

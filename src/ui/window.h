@@ -42,6 +42,9 @@ public:
     // A rectangle drawn opaque over most of the window (a level's far layer): the black background is
     // filled only where it does not cover. Null for none; forgotten when the rectangle goes.
     void setBackgroundCover(Rectangle* cover) { m_cover = cover; }
+    // The level's parallax layers in the order they are drawn, back to front: each leaves undrawn the
+    // rows that the wholly opaque rows of the layers in front of it cover. Forgotten when they go.
+    void setLayers(const QList<Rectangle*>& backToFront);
 
     // The whole client area drawn offscreen, scaled to the given size.
     QImage renderToImage(const QSize& size) const;
@@ -71,10 +74,14 @@ private:
     void chooseRenderer();
     void centreOnScreen();
     void fitSceneToClient();
+    // Before a frame: tells each layer what the layers in front of it cover; after it, forgets.
+    void hideCoveredLayerRows(const QPainter* painter);
+    void showAllLayerRows();
 
     QGraphicsScene* m_scene;
     Control* m_root;
     QPointer<Rectangle> m_cover;
+    QList<QPointer<Rectangle>> m_layers;
     QSize m_clientSize{1336, 736};
     bool m_openGL = false;
     mutable bool m_offscreen = false; // drawing for renderInto: not a frame on screen

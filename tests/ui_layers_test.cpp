@@ -1,0 +1,84 @@
+#include "ui/layout.h"
+#include "ui/rectangle.h"
+#include "ui/window.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+// An opaque picture of many colours, so that a row drawn from the wrong place shows.
+QPixmap fondOpaque() {
+    QImage image(16, 12, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(x * 15, y * 20, (x * y * 7) % 256));
+    return QPixmap::fromImage(image);
+}
+
+// Clear rows, then rows opaque across but for one clear pixel at `trou` (none where outside), then rows
+// opaque across.
+QPixmap devant(QPoint trou) {
+    QImage image(16, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (int y = 10; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QPoint(x, y) != trou)
+                image.setPixelColor(x, y, QColor(200, 40 + y * 5, x * 12));
+    return QPixmap::fromImage(image);
+}
+
+Rectangle* couche(Control* parent, const QPixmap& picture, QPointF position, double hauteur) {
+    auto* r = new Rectangle(parent);
+    r->setFillBitmap(picture);
+    r->setBitmapFill(BitmapFill::Tile);
+    r->setPosition(position);
+    r->setSize(QSizeF(150, hauteur));
+    return r;
+}
+
+// A layer leaves undrawn only the rows a layer in front of it surely paints over: the window looks the
+// same with and without the layers' order known, whether the front layer has a hole in a row, is faded,
+// hidden, off-grid or at another zoom.
+TEST(UiLayers, RowsCoveredByANearerLayerAreTheOnlyOnesLeftUndrawn) {
+    const struct {
+        const char* name;
+        QPoint hole;
+        double opacity;
+        bool visible;
+        QPointF position;
+        double zoom;
+    } cases[] = {
+        {"opaqueRows", QPoint(-1, -1), 1, true, QPointF(-3, 4), 2},
+        {"holeAtTheLeft", QPoint(0, 14), 1, true, QPointF(-3, 4), 2},
+        {"holeAtTheRight", QPoint(15, 22), 1, true, QPointF(0, 0), 2},
+        {"holeInALastRow", QPoint(7, 29), 1, true, QPointF(0, 0), 2},
+        {"faded", QPoint(-1, -1), 0.5, true, QPointF(-3, 4), 2},
+        {"hidden", QPoint(-1, -1), 1, false, QPointF(-3, 4), 2},
+        {"offGrid", QPoint(-1, -1), 1, true, QPointF(-3.25, 4.5), 2},
+        {"zoom1", QPoint(5, 12), 1, true, QPointF(-3, 4), 1},
+        {"zoom3", QPoint(-1, -1), 1, true, QPointF(-3, 4), 3},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        w.setClientSize(200, 120);
+        auto* zone = new Layout(w.root());
+        zone->setSize(QSizeF(200, 120));
+        zone->setScaleX(c.zoom);
+        zone->setScaleY(c.zoom);
+        Rectangle* fond = couche(zone, fondOpaque(), QPointF(-5, 0), 60);
+        Rectangle* proche = couche(zone, devant(c.hole), c.position, 45);
+        proche->setOpacity(c.opacity);
+        proche->setVisible(c.visible);
+        const QImage tout = w.renderToImage(w.clientSize());
+        w.setLayers({fond, proche});
+        EXPECT_TRUE(w.renderToImage(w.clientSize()) == tout) << c.name;
+        // Twice: nothing of one frame is left for the next.
+        EXPECT_TRUE(w.renderToImage(w.clientSize()) == tout) << c.name;
+    }
+}
+
+} // namespace
