@@ -81,4 +81,29 @@ TEST(UiLayers, RowsCoveredByANearerLayerAreTheOnlyOnesLeftUndrawn) {
     }
 }
 
+// Under a clear stroke a layer keeps its place and reaches its edges: its top row continues its first
+// row, its left column the picture repeated; nothing inside changes.
+TEST(UiLayers, ALayerFillsTheStripItsClearStrokeLeaves) {
+    Window w;
+    w.setClientSize(120, 80);
+    auto* zone = new Layout(w.root());
+    zone->setSize(QSizeF(60, 40));
+    zone->setScaleX(2);
+    zone->setScaleY(2);
+    Rectangle* fond = couche(zone, fondOpaque(), QPointF(0, 0), 40);
+    fond->setSize(QSizeF(60, 40));
+    fond->setStrokeKind(StrokeKind::Solid);
+    fond->setStrokeColor(QColor(0, 0, 0, 0));
+    const QImage avant = w.renderToImage(w.clientSize());
+    fond->setFillsToEdges(true);
+    const QImage apres = w.renderToImage(w.clientSize());
+    // The picture, 16 px wide, starts one device pixel in: its last column ends on device column 32.
+    for (int y = 1; y < 79; ++y)
+        EXPECT_EQ(apres.pixel(0, y), apres.pixel(32, y)) << "row " << y;
+    for (int x = 0; x < 119; ++x)
+        EXPECT_EQ(apres.pixel(x, 0), apres.pixel(x, 1)) << "column " << x;
+    EXPECT_EQ(apres.copy(1, 1, 118, 78), avant.copy(1, 1, 118, 78));
+    EXPECT_NE(avant.pixel(0, 0), apres.pixel(0, 0));
+}
+
 } // namespace

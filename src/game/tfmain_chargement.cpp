@@ -200,6 +200,8 @@ void TfMain::creerScrollings(const TNiveauTexte& n) {
         if (prolonger)
             image = TScrolling::prolongerVersLeBas(image, int(std::ceil(H / S)) - e.posY);
         couche->Rectangle()->setFillBitmap(image);
+        // The clear stroke leaves no bare line along the play area's edges.
+        couche->Rectangle()->setFillsToEdges(true);
         const double b = image.width(), h = image.height();
         couche->setContinueY(e.continueY);
         couche->setY(h > H ? H - h : e.posY);

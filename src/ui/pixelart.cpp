@@ -259,6 +259,11 @@ void drawPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap
 
 namespace {
 
+// The device pixels a rectangle drawn through `world` covers, its corners placed as the picture's are.
+QRect deviceRect(const QTransform& world, const QRectF& r) {
+    return QRect(devicePoint(world, r.topLeft()), devicePoint(world, r.bottomRight()) - QPoint(1, 1));
+}
+
 // Where a repeated picture lands on the device: the part drawn, and the top-left of one repetition.
 struct TiledPlace {
     QRect shown;
@@ -268,11 +273,9 @@ struct TiledPlace {
 
 TiledPlace placeTiled(const QTransform& world, const QRectF& target, const QPixmap& pixmap, int zoom,
                       const QRect& visible) {
-    const QPoint topLeft = devicePoint(world, target.topLeft());
-    const QPoint bottomRight = devicePoint(world, target.bottomRight());
     // Only the part in view, with the tiles where they would fall had the whole target been drawn.
-    const QRect shown = QRect(topLeft, bottomRight - QPoint(1, 1)) & visible;
-    return {shown, topLeft, pixmap.size() * zoom};
+    const QRect whole = deviceRect(world, target);
+    return {whole & visible, whole.topLeft(), pixmap.size() * zoom};
 }
 
 // Calls draw(rows, band, repetitionTop) for the part of each band in view, down every repetition.
@@ -290,30 +293,15 @@ template <typename Draw> void forEachBand(const TiledPlace& place, const QList<B
     }
 }
 
-} // namespace
-
-void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap,
-                       const QRegion& hidden) {
-    const int zoom = wholeZoom(painter);
-    if (zoom == 0 || qint64(pixmap.width()) * pixmap.height() > largestPattern) {
-        painter->drawTiledPixmap(target, pixmap);
-        return;
-    }
-    const QList<Band>& bands = bandsOf(pixmap, zoom);
-    if (bands.isEmpty())
-        return;
-    const TiledPlace place =
-        placeTiled(painter->worldTransform(), target, pixmap, zoom, visibleArea(painter));
+// Each band repeated across on its own rows of every repetition down the place, less what is hidden;
+// the painter draws in device pixels.
+void drawBands(QPainter* painter, const TiledPlace& place, const QList<Band>& bands, const QRegion& hidden) {
     if (place.shown.isEmpty())
         return;
-    const int width = place.size.width();
-    const QTransform world = painter->worldTransform();
-    painter->setWorldTransform(QTransform());
-    // Each band is repeated across on its own rows of every repetition of the picture down the target,
-    // less what is hidden.
     forEachBand(place, bands, [&](const QRect& rows, const Band& band, int top) {
         const auto drawPart = [&](const QRect& part) {
-            const QPoint offset(floorMod(part.left() - place.phase.x(), width), part.top() - top - band.top);
+            const QPoint offset(floorMod(part.left() - place.phase.x(), place.size.width()),
+                                part.top() - top - band.top);
             painter->drawTiledPixmap(part, band.picture, offset);
         };
         if (hidden.isEmpty() || !hidden.intersects(rows)) {
@@ -323,6 +311,42 @@ void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& p
         for (const QRect& part : QRegion(rows).subtracted(hidden))
             drawPart(part);
     });
+}
+
+} // namespace
+
+void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap, const QRegion& hidden,
+                       const QRectF& reach) {
+    const int zoom = wholeZoom(painter);
+    if (zoom == 0 || qint64(pixmap.width()) * pixmap.height() > largestPattern) {
+        painter->drawTiledPixmap(target, pixmap);
+        return;
+    }
+    const QList<Band>& bands = bandsOf(pixmap, zoom);
+    if (bands.isEmpty())
+        return;
+    const QTransform world = painter->worldTransform();
+    const QRect visible = visibleArea(painter);
+    const QRect inner = deviceRect(world, target);
+    const QPoint phase = inner.topLeft();
+    const QSize size = pixmap.size() * zoom;
+    painter->setWorldTransform(QTransform());
+    drawBands(painter, {inner & visible, phase, size}, bands, hidden);
+    if (!reach.isEmpty()) {
+        // The strips the target leaves bare inside the reach: the picture repeated across them at its
+        // own place on the left and right; above and below, set against the reach's edge so that its
+        // edge rows show there.
+        const QRect outer = deviceRect(world, reach);
+        const QRect left(QPoint(outer.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom()));
+        const QRect right(QPoint(inner.right() + 1, inner.top()), QPoint(outer.right(), inner.bottom()));
+        const QRect above(outer.topLeft(), QPoint(outer.right(), inner.top() - 1));
+        const QRect below(QPoint(outer.left(), inner.bottom() + 1), outer.bottomRight());
+        drawBands(painter, {left & visible, phase, size}, bands, hidden);
+        drawBands(painter, {right & visible, phase, size}, bands, hidden);
+        drawBands(painter, {above & visible, QPoint(phase.x(), outer.top()), size}, bands, hidden);
+        drawBands(painter, {below & visible, QPoint(phase.x(), outer.bottom() + 1 - size.height()), size},
+                  bands, hidden);
+    }
     painter->setWorldTransform(world);
 }
 

@@ -13,8 +13,10 @@ namespace ui {
 // showing the same picture); anything else falls back to the painter's own drawing, without smoothing.
 void drawPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap, const QRectF& source);
 // A repeated picture may leave `hidden` (device pixels) undrawn: what is drawn after it covers that.
+// A `reach` around the target is filled too, the picture keeping its place: across by repeating it,
+// above and below the target by its edge rows.
 void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap,
-                       const QRegion& hidden = QRegion());
+                       const QRegion& hidden = QRegion(), const QRectF& reach = QRectF());
 // The device pixels that drawTiledPixelArt surely paints fully opaque when drawn on the painter's device
 // through `world` (in place of the painter's own transform): its rows opaque across the whole picture,
 // where it draws them itself. Empty where it leaves the drawing to the painter.

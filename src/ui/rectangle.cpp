@@ -108,6 +108,13 @@ void Rectangle::setStrokeSides(Qt::Edges sides) {
     update();
 }
 
+void Rectangle::setFillsToEdges(bool fills) {
+    if (fills == m_fillToEdges)
+        return;
+    m_fillToEdges = fills;
+    update();
+}
+
 void Rectangle::setXRadius(double radius) {
     if (std::max(0.0, radius) == m_xRadius)
         return;
@@ -174,7 +181,8 @@ void Rectangle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
         // The fast paths: pixel art is drawn as it is, without smoothing.
         if (m_bitmapFill == BitmapFill::Tile)
             drawTiledPixelArt(painter, inner, m_fillBitmap,
-                              painter->worldTransform() == m_hiddenTransform ? m_hidden : QRegion());
+                              painter->worldTransform() == m_hiddenTransform ? m_hidden : QRegion(),
+                              m_fillToEdges ? localRect() : QRectF());
         else
             drawPixelArt(painter, inner, m_fillBitmap, QRectF(m_fillBitmap.rect()));
     } else if (m_fillKind == FillKind::Gradient && !rounded && paintCachedGradient(painter, inner)) {

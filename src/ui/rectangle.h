@@ -51,6 +51,11 @@ public:
     Qt::Edges strokeSides() const { return m_strokeSides; }
     void setStrokeSides(Qt::Edges sides);
 
+    // A repeated picture fill that reaches the edges under the stroke, keeping its place: continued across
+    // by repeating it, above and below by its edge rows. Off by default: the stroke takes its width.
+    bool fillsToEdges() const { return m_fillToEdges; }
+    void setFillsToEdges(bool fills);
+
     double xRadius() const { return m_xRadius; }
     double yRadius() const { return m_yRadius; }
     void setXRadius(double radius);
@@ -94,6 +99,7 @@ private:
     QTransform m_hiddenTransform;
     mutable qint64 m_opaqueKey = 0; // the fill picture whose opacity m_opaqueFill holds
     mutable bool m_opaqueFill = false;
+    bool m_fillToEdges = false;
     QPixmap m_gradientCache; // the gradient fill drawn once for m_gradientCacheRect
     QRect m_gradientCacheRect;
     QGradientStops m_gradientCacheStops;
