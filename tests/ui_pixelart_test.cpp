@@ -36,6 +36,7 @@ struct Cas {
     QPointF position; // where the picture's top-left lands, in the painter's coordinates
     QRect clip;       // device clip; empty: none
     bool tiled;       // repeated over a target wider than the picture
+    double opacity = 1;
 };
 
 class PixelArt : public testing::TestWithParam<Cas> {};
@@ -53,6 +54,7 @@ TEST_P(PixelArt, DrawsWhatThePainterWouldDraw) {
         QImage image = fond(device);
         QPainter p(&image);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.setOpacity(c.opacity);
         if (!c.clip.isEmpty())
             p.setClipRect(c.clip);
         p.scale(c.zoom, c.zoom);
@@ -83,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Cas{"pattern", QSize(64, 48), 2, QPointF(-40, 5), QRect(), true},
                     Cas{"patternClipped", QSize(64, 48), 2, QPointF(-40, 5), QRect(123, 77, 201, 99), true},
                     Cas{"tallPattern", QSize(640, 540), 2, QPointF(-333, 0), QRect(), true},
-                    Cas{"noZoom", QSize(600, 520), 1, QPointF(-10, -10), QRect(), false}),
+                    Cas{"noZoom", QSize(600, 520), 1, QPointF(-10, -10), QRect(), false},
+                    Cas{"medium", QSize(100, 90), 2, QPointF(7, 3), QRect(), false},
+                    Cas{"mediumFaded", QSize(100, 90), 2, QPointF(7, 3), QRect(), false, 0.5},
+                    Cas{"bigTilesFaded", QSize(600, 520), 2, QPointF(-150, -90), QRect(), false, 0.5}),
     [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
 
 // The rows that a repeated picture paints wholly opaque are found down every repetition, and a

@@ -13,17 +13,18 @@ namespace {
 constexpr qint64 largestWhole = 512 * 512;     // source pixels: bigger pictures are zoomed a tile at a time
 constexpr qint64 largestPattern = 1024 * 1024; // source pixels: a bigger repeated picture is drawn as it is
 constexpr int tileSide = 128;                  // source pixels per side of one tile of a big picture
-constexpr qint64 cacheBudget = 16LL * 1024 * 1024; // zoomed pixels kept, least recently drawn dropped first
+constexpr qint64 cacheBudget = 32LL * 1024 * 1024; // zoomed pixels kept, least recently drawn dropped first
 
 struct ZoomKey {
     qint64 picture;
     int zoom;
     QPoint tile; // (-1, -1): the whole picture
+    bool cut;    // in bands of rows, or in one piece
     bool operator==(const ZoomKey&) const = default;
 };
 
 size_t qHash(const ZoomKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.picture, key.zoom, key.tile.x(), key.tile.y());
+    return qHashMulti(seed, key.picture, key.zoom, key.tile.x(), key.tile.y(), key.cut);
 }
 
 struct AlphaScan {
@@ -42,43 +43,6 @@ AlphaScan scanAlpha(const QImage& image) {
         }
     }
     return r;
-}
-
-// A picture with no transparent pixel is kept without alpha, so that drawing it is a plain copy;
-// a wholly transparent one is kept as a null pixmap and never drawn.
-QPixmap zoomPicture(const QPixmap& source, int zoom) {
-    QImage image = source.toImage();
-    if (image.hasAlphaChannel()) {
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const AlphaScan alpha = scanAlpha(image);
-        if (alpha.empty)
-            return QPixmap();
-        if (alpha.opaque)
-            image = image.convertToFormat(QImage::Format_RGB32);
-    }
-    return QPixmap::fromImage(
-        image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-}
-
-QCache<ZoomKey, QPixmap>& zoomCache() {
-    static QCache<ZoomKey, QPixmap> cache(cacheBudget);
-    return cache;
-}
-
-// The picture (or one tile of it) zoomed, made once and kept while there is room.
-QPixmap zoomed(const QPixmap& pixmap, int zoom, QPoint tile = QPoint(-1, -1)) {
-    auto& cache = zoomCache();
-    const ZoomKey key{pixmap.cacheKey(), zoom, tile};
-    if (const QPixmap* found = cache.object(key))
-        return *found;
-    const QRect part = tile.x() < 0
-                           ? pixmap.rect()
-                           : QRect(tile * tileSide, QSize(tileSide, tileSide)).intersected(pixmap.rect());
-    const QPixmap big = zoomPicture(tile.x() < 0 ? pixmap : pixmap.copy(part), zoom);
-    // An empty tile is kept as a null pixmap: it weighs nothing.
-    cache.insert(key, new QPixmap(big),
-                 big.isNull() ? 1 : qint64(part.width()) * part.height() * zoom * zoom);
-    return big;
 }
 
 // The whole-number zoom of a transform that only scales and moves, or 0 when the fast way does not apply.
@@ -116,13 +80,13 @@ int floorMod(int a, int b) {
     return m < 0 ? m + b : m;
 }
 
-// A repeated picture is drawn as horizontal bands of whole rows: rows with nothing to draw are skipped,
-// wholly opaque rows are plain copies and only the others are blended. Same pixels, far less blending
-// for the usual layer of scenery over a clear sky.
+// A picture is drawn as horizontal bands of whole rows: rows with nothing to draw are skipped, wholly
+// opaque rows are plain copies and only the others are blended. Same pixels (blending fully clear
+// leaves a pixel, fully opaque replaces it), far less blending for scenery over a clear sky.
 struct Band {
     int top; // zoomed rows from the picture's top
     QPixmap picture;
-    bool opaque; // every pixel fully opaque
+    bool opaque; // every pixel fully opaque: kept without alpha
 };
 
 enum class RowKind { Empty, Opaque, Mixed };
@@ -167,10 +131,22 @@ QList<Run> rowRuns(const QImage& image) {
     return merged;
 }
 
-QList<Band> makeBands(const QPixmap& pixmap, int zoom) {
+// The whole picture as one run: empty, opaque or mixed.
+QList<Run> wholeRun(const QImage& image) {
+    const AlphaScan alpha = scanAlpha(image);
+    const RowKind kind = alpha.empty ? RowKind::Empty : alpha.opaque ? RowKind::Opaque : RowKind::Mixed;
+    return {{kind, 0, image.height()}};
+}
+
+// A small picture is not cut: its few extra calls would cost more than its blending.
+constexpr qint64 smallestCut = 64 * 64; // source pixels
+
+QList<Band> makeBands(const QPixmap& pixmap, int zoom, bool cut) {
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QList<Band> bands;
-    for (const Run& run : rowRuns(image)) {
+    if (image.isNull())
+        return bands;
+    for (const Run& run : cut ? rowRuns(image) : wholeRun(image)) {
         if (run.kind == RowKind::Empty)
             continue;
         QImage part = image.copy(0, run.top, image.width(), run.height);
@@ -189,25 +165,33 @@ QCache<ZoomKey, QList<Band>>& bandCache() {
     return cache;
 }
 
-// The bands of a repeated picture at this zoom, made once and kept while there is room.
-const QList<Band>& bandsOf(const QPixmap& pixmap, int zoom) {
+// The bands of a picture (or of one tile of it) at this zoom, made once and kept while there is room.
+QList<Band> bandsOf(const QPixmap& pixmap, int zoom, bool cut, QPoint tile = QPoint(-1, -1)) {
     auto& cache = bandCache();
-    const ZoomKey key{pixmap.cacheKey(), zoom, QPoint(-1, -1)};
+    const ZoomKey key{pixmap.cacheKey(), zoom, tile, cut};
     if (const QList<Band>* found = cache.object(key))
         return *found;
-    auto* bands = new QList<Band>(makeBands(pixmap, zoom));
-    const qint64 cost = std::max<qint64>(1, qint64(pixmap.width()) * pixmap.height() * zoom * zoom);
-    // Too big to keep: hand out a copy that lives until the next such picture.
-    static QList<Band> uncached;
-    if (!cache.insert(key, bands, cost)) {
-        uncached = makeBands(pixmap, zoom);
-        return uncached;
+    const QRect part = tile.x() < 0
+                           ? pixmap.rect()
+                           : QRect(tile * tileSide, QSize(tileSide, tileSide)).intersected(pixmap.rect());
+    QList<Band> bands = makeBands(tile.x() < 0 ? pixmap : pixmap.copy(part), zoom, cut);
+    // An empty picture weighs nothing; one too big to keep is made again when drawn.
+    const qint64 cost = bands.isEmpty() ? 1 : qint64(part.width()) * part.height() * zoom * zoom;
+    cache.insert(key, new QList<Band>(bands), cost);
+    return bands;
+}
+
+// Draws the bands of a picture whose top-left falls on `origin`, those that meet `visible`.
+void drawBandsAt(QPainter* painter, const QPoint& origin, const QList<Band>& bands, const QRect& visible) {
+    for (const Band& band : bands) {
+        const QPoint at = origin + QPoint(0, band.top);
+        if (visible.intersects(QRect(at, band.picture.size())))
+            painter->drawPixmap(at, band.picture);
     }
-    return *cache.object(key);
 }
 
 // A big picture drawn from zoomed tiles, only those in view.
-void drawTiles(QPainter* painter, const QPoint& origin, const QPixmap& pixmap, int zoom,
+void drawTiles(QPainter* painter, const QPoint& origin, const QPixmap& pixmap, int zoom, bool cut,
                const QRect& visible) {
     const int side = tileSide * zoom;
     const QRect shown = QRect(origin, pixmap.size() * zoom) & visible;
@@ -218,9 +202,8 @@ void drawTiles(QPainter* painter, const QPoint& origin, const QPixmap& pixmap, i
     const int firstRow = (shown.top() - origin.y()) / side, lastRow = (shown.bottom() - origin.y()) / side;
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            const QPixmap tile = zoomed(pixmap, zoom, QPoint(column, row));
-            if (!tile.isNull())
-                painter->drawPixmap(origin + QPoint(column, row) * side, tile);
+            drawBandsAt(painter, origin + QPoint(column, row) * side,
+                        bandsOf(pixmap, zoom, cut, QPoint(column, row)), visible);
         }
     }
 }
@@ -246,14 +229,15 @@ void drawPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap
     const QTransform world = painter->worldTransform();
     const QPoint origin = devicePoint(world, target.topLeft());
     const QRect visible = visibleArea(painter);
+    // Under a fade the raster engine rounds a picture without alpha differently: cut only at full opacity.
+    const bool cut = painter->opacity() >= 1.0;
     painter->setWorldTransform(QTransform());
-    if (big) {
-        drawTiles(painter, origin, pixmap, zoom, visible);
-    } else {
-        const QPixmap picture = zoomed(pixmap, zoom);
-        if (!picture.isNull())
-            painter->drawPixmap(origin, picture);
-    }
+    if (big)
+        drawTiles(painter, origin, pixmap, zoom, cut, visible);
+    else
+        drawBandsAt(painter, origin,
+                    bandsOf(pixmap, zoom, cut && qint64(pixmap.width()) * pixmap.height() >= smallestCut),
+                    visible);
     painter->setWorldTransform(world);
 }
 
@@ -322,7 +306,7 @@ void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& p
         painter->drawTiledPixmap(target, pixmap);
         return;
     }
-    const QList<Band>& bands = bandsOf(pixmap, zoom);
+    const QList<Band> bands = bandsOf(pixmap, zoom, true);
     if (bands.isEmpty())
         return;
     const QTransform world = painter->worldTransform();
@@ -361,7 +345,7 @@ QRegion tiledOpaqueArea(const QPainter* painter, const QTransform& world, const 
     QRegion area;
     if (place.shown.isEmpty())
         return area;
-    forEachBand(place, bandsOf(pixmap, zoom), [&](const QRect& rows, const Band& band, int) {
+    forEachBand(place, bandsOf(pixmap, zoom, true), [&](const QRect& rows, const Band& band, int) {
         if (band.opaque)
             area += rows;
     });
