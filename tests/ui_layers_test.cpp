@@ -1,3 +1,4 @@
+#include "ui/image.h"
 #include "ui/layout.h"
 #include "ui/rectangle.h"
 #include "ui/window.h"
@@ -77,6 +78,45 @@ TEST(UiLayers, RowsCoveredByANearerLayerAreTheOnlyOnesLeftUndrawn) {
         w.setLayers({fond, proche});
         EXPECT_TRUE(w.renderToImage(w.clientSize()) == tout) << c.name;
         // Twice: nothing of one frame is left for the next.
+        EXPECT_TRUE(w.renderToImage(w.clientSize()) == tout) << c.name;
+    }
+}
+
+// A wide picture drawn in front (a plane's decor) hides from the layers behind only the rows it paints
+// opaque across the whole window, wherever a hole lies among its tiles, and nothing when faded or
+// narrower than the window.
+TEST(UiLayers, APictureInFrontHidesOnlyTheRowsItCoversAcrossTheWindow) {
+    const struct {
+        const char* name;
+        int width;
+        QPoint hole;
+        double opacity;
+    } cases[] = {
+        {"opaqueRows", 600, QPoint(-1, -1), 1},    {"holeInTheLastTile", 600, QPoint(599, 150), 1},
+        {"holeOutOfView", 600, QPoint(0, 150), 1}, {"faded", 600, QPoint(-1, -1), 0.5},
+        {"narrow", 60, QPoint(-1, -1), 1},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        w.setClientSize(200, 120);
+        auto* zone = new Layout(w.root());
+        zone->setSize(QSizeF(100, 60));
+        zone->setScaleX(2);
+        zone->setScaleY(2);
+        Rectangle* fond = couche(zone, fondOpaque(), QPointF(-5, 0), 60);
+        QImage picture(c.width, 300, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        for (int y = 100; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (QPoint(x, y) != c.hole)
+                    picture.setPixelColor(x, y, QColor(x % 256, y % 256, 90));
+        auto* plan = new Image(zone);
+        plan->setBitmap(QPixmap::fromImage(picture));
+        plan->setSize(QSizeF(picture.size()));
+        plan->setPosition(QPointF(c.width > 100 ? -500 : 10, -140));
+        plan->setOpacity(c.opacity);
+        const QImage tout = w.renderToImage(w.clientSize());
+        w.setLayers({fond, plan});
         EXPECT_TRUE(w.renderToImage(w.clientSize()) == tout) << c.name;
     }
 }

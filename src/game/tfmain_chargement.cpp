@@ -106,6 +106,7 @@ TChargementNiveau TfMain::chargerNiveauTexte(const QByteArray& texte, const QStr
     construirePlan(false);
     construirePlan(true);
     empilerConteneurs();
+    annoncerCouches();
     tempsEcoule = 0;
     return r;
 }
@@ -220,13 +221,24 @@ void TfMain::creerScrollings(const TNiveauTexte& n) {
             setBackgroundCover(couche->Rectangle());
         listeScrollings.append(couche);
     }
-    // The order they are drawn in: foreground layers go in front of everything later.
-    QList<ui::Rectangle*> couches;
-    for (bool devant : {false, true})
+}
+
+// The layers and the planes' decor pictures (as wide as the level) in the order they are drawn:
+// layers behind, plane 2, plane 1, layers in front.
+void TfMain::annoncerCouches() {
+    QList<ui::Control*> ordre;
+    auto couches = [&](bool devant) {
         for (TScrolling* couche : std::as_const(listeScrollings))
             if (couche->foreGround() == devant)
-                couches.append(couche->Rectangle());
-    setLayers(couches);
+                ordre.append(couche->Rectangle());
+    };
+    couches(false);
+    for (ui::Control* plan : {static_cast<ui::Control*>(recDecor2), static_cast<ui::Control*>(recDecor)})
+        for (ui::Control* c : plan->childControls())
+            if (qobject_cast<ui::Image*>(c) && c->width() >= layNiveau->width())
+                ordre.append(c);
+    couches(true);
+    setLayers(ordre);
 }
 
 void TfMain::remplirCatalogues(const TNiveauTexte& n) {

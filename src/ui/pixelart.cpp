@@ -190,9 +190,10 @@ void drawBandsAt(QPainter* painter, const QPoint& origin, const QList<Band>& ban
     }
 }
 
-// A big picture drawn from zoomed tiles, only those in view.
-void drawTiles(QPainter* painter, const QPoint& origin, const QPixmap& pixmap, int zoom, bool cut,
-               const QRect& visible) {
+// Calls visit(topLeft, tile) for each tile of a big picture whose top-left falls on `origin` that
+// meets `visible`.
+template <typename Visit>
+void forEachTile(const QPoint& origin, const QPixmap& pixmap, int zoom, const QRect& visible, Visit visit) {
     const int side = tileSide * zoom;
     const QRect shown = QRect(origin, pixmap.size() * zoom) & visible;
     if (shown.isEmpty())
@@ -200,12 +201,18 @@ void drawTiles(QPainter* painter, const QPoint& origin, const QPixmap& pixmap, i
     const int firstColumn = (shown.left() - origin.x()) / side,
               lastColumn = (shown.right() - origin.x()) / side;
     const int firstRow = (shown.top() - origin.y()) / side, lastRow = (shown.bottom() - origin.y()) / side;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            drawBandsAt(painter, origin + QPoint(column, row) * side,
-                        bandsOf(pixmap, zoom, cut, QPoint(column, row)), visible);
-        }
-    }
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            visit(origin + QPoint(column, row) * side, QPoint(column, row));
+}
+
+bool isBig(const QPixmap& pixmap) {
+    return qint64(pixmap.width()) * pixmap.height() > largestWhole;
+}
+
+// Whether a small picture is drawn in bands of rows, or in one piece.
+bool cutWhole(const QPixmap& pixmap, bool fullOpacity) {
+    return fullOpacity && qint64(pixmap.width()) * pixmap.height() >= smallestCut;
 }
 
 } // namespace
@@ -221,7 +228,6 @@ bool isOpaque(const QPixmap& pixmap) {
 void drawPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap, const QRectF& source) {
     const int zoom = wholeZoom(painter);
     const bool whole = source == QRectF(pixmap.rect()) && target.size() == source.size();
-    const bool big = qint64(pixmap.width()) * pixmap.height() > largestWhole;
     if (zoom <= 1 || !whole) {
         painter->drawPixmap(target, pixmap, source);
         return;
@@ -232,12 +238,13 @@ void drawPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap
     // Under a fade the raster engine rounds a picture without alpha differently: cut only at full opacity.
     const bool cut = painter->opacity() >= 1.0;
     painter->setWorldTransform(QTransform());
-    if (big)
-        drawTiles(painter, origin, pixmap, zoom, cut, visible);
-    else
-        drawBandsAt(painter, origin,
-                    bandsOf(pixmap, zoom, cut && qint64(pixmap.width()) * pixmap.height() >= smallestCut),
-                    visible);
+    if (isBig(pixmap)) {
+        forEachTile(origin, pixmap, zoom, visible, [&](const QPoint& at, const QPoint& tile) {
+            drawBandsAt(painter, at, bandsOf(pixmap, zoom, cut, tile), visible);
+        });
+    } else {
+        drawBandsAt(painter, origin, bandsOf(pixmap, zoom, cutWhole(pixmap, cut)), visible);
+    }
     painter->setWorldTransform(world);
 }
 
@@ -351,4 +358,30 @@ QRegion tiledOpaqueArea(const QPainter* painter, const QTransform& world, const 
     });
     return area;
 }
+
+QRegion pixelArtOpaqueArea(const QPainter* painter, const QTransform& world, const QRectF& target,
+                           const QPixmap& pixmap, const QRectF& source) {
+    const int zoom = wholeZoom(painter, world);
+    const bool whole = source == QRectF(pixmap.rect()) && target.size() == source.size();
+    QRegion area;
+    if (zoom <= 1 || !whole || pixmap.isNull())
+        return area;
+    const QPaintDevice* device = painter->device();
+    const QRect visible(0, 0, device->width(), device->height());
+    const auto add = [&](const QPoint& at, const QList<Band>& bands) {
+        for (const Band& band : bands)
+            if (band.opaque)
+                area += QRect(at + QPoint(0, band.top), band.picture.size()) & visible;
+    };
+    const QPoint origin = devicePoint(world, target.topLeft());
+    if (isBig(pixmap)) {
+        forEachTile(origin, pixmap, zoom, visible, [&](const QPoint& at, const QPoint& tile) {
+            add(at, bandsOf(pixmap, zoom, true, tile));
+        });
+    } else {
+        add(origin, bandsOf(pixmap, zoom, cutWhole(pixmap, true)));
+    }
+    return area;
+}
+
 } // namespace ui

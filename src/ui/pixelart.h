@@ -22,6 +22,10 @@ void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& p
 // where it draws them itself. Empty where it leaves the drawing to the painter.
 QRegion tiledOpaqueArea(const QPainter* painter, const QTransform& world, const QRectF& target,
                         const QPixmap& pixmap);
+// The device pixels that drawPixelArt surely paints fully opaque at full opacity through `world`: its
+// wholly opaque rows, where it draws them itself.
+QRegion pixelArtOpaqueArea(const QPainter* painter, const QTransform& world, const QRectF& target,
+                           const QPixmap& pixmap, const QRectF& source);
 // Whether every pixel of the picture is fully opaque (a null picture is not).
 bool isOpaque(const QPixmap& pixmap);
 

@@ -1,5 +1,6 @@
 #include "ui/window.h"
 
+#include "ui/image.h"
 #include "ui/layout.h"
 #include "ui/rectangle.h"
 
@@ -214,30 +215,55 @@ QRect surelyCovered(const Rectangle* cover) {
 
 } // namespace
 
-void Window::setLayers(const QList<Rectangle*>& backToFront) {
+void Window::setLayers(const QList<Control*>& backToFront) {
     m_layers.clear();
-    for (Rectangle* layer : backToFront)
+    for (Control* layer : backToFront)
         m_layers.append(layer);
 }
+
+namespace {
+
+// The rows of `area` that it fills across the whole of [0, width).
+QRegion wholeRows(const QRegion& area, int width) {
+    QRegion rows;
+    int top = 0, bottom = -1, reached = 0; // the band being read, and how far its spans reach unbroken
+    for (const QRect& r : area) {
+        if (r.top() != top || r.bottom() != bottom) {
+            top = r.top(), bottom = r.bottom(), reached = 0;
+        }
+        if (r.left() <= reached)
+            reached = std::max(reached, r.right() + 1);
+        if (reached >= width)
+            rows += QRect(0, top, width, bottom - top + 1);
+    }
+    return rows;
+}
+
+} // namespace
 
 void Window::hideCoveredLayerRows(const QPainter* painter) {
     // From the front back: each layer is told what those in front of it cover, then adds its own.
     const QTransform view = painter->worldTransform();
-    QRegion covered;
+    const int width = painter->device()->width();
+    QRegion layers, pictures;
     for (auto it = m_layers.crbegin(); it != m_layers.crend(); ++it) {
-        Rectangle* layer = *it;
-        if (!layer || layer->scene() != m_scene || !drawnAsItIs(layer))
+        Control* item = *it;
+        if (!item || item->scene() != m_scene || !drawnAsItIs(item))
             continue;
-        const QTransform device = layer->sceneTransform() * view;
-        layer->setHiddenArea(covered, device);
-        if (paintsFully(layer))
-            covered += layer->tiledOpaqueArea(painter, device);
+        const QTransform device = item->sceneTransform() * view;
+        if (auto* layer = qobject_cast<Rectangle*>(item)) {
+            layer->setHiddenArea(layers + wholeRows(pictures, width), device);
+            if (paintsFully(layer))
+                layers += layer->tiledOpaqueArea(painter, device);
+        } else if (auto* picture = qobject_cast<Image*>(item); picture && paintsFully(picture)) {
+            pictures += picture->opaqueArea(painter, device);
+        }
     }
 }
 
 void Window::showAllLayerRows() {
-    for (Rectangle* layer : std::as_const(m_layers))
-        if (layer)
+    for (Control* item : std::as_const(m_layers))
+        if (auto* layer = qobject_cast<Rectangle*>(item))
             layer->setHiddenArea(QRegion(), QTransform());
 }
 

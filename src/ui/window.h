@@ -42,9 +42,11 @@ public:
     // A rectangle drawn opaque over most of the window (a level's far layer): the black background is
     // filled only where it does not cover. Null for none; forgotten when the rectangle goes.
     void setBackgroundCover(Rectangle* cover) { m_cover = cover; }
-    // The level's parallax layers in the order they are drawn, back to front: each leaves undrawn the
-    // rows that the wholly opaque rows of the layers in front of it cover. Forgotten when they go.
-    void setLayers(const QList<Rectangle*>& backToFront);
+    // The level's parallax layers (rectangles) and the pictures drawn among them (images), in the order
+    // they are drawn, back to front. Each layer leaves undrawn the rows that the wholly opaque rows of
+    // the layers in front of it cover, and the rows that the pictures in front of it cover together
+    // across the whole window. Forgotten when they go.
+    void setLayers(const QList<Control*>& backToFront);
 
     // The whole client area drawn offscreen, scaled to the given size.
     QImage renderToImage(const QSize& size) const;
@@ -81,7 +83,7 @@ private:
     QGraphicsScene* m_scene;
     Control* m_root;
     QPointer<Rectangle> m_cover;
-    QList<QPointer<Rectangle>> m_layers;
+    QList<QPointer<Control>> m_layers;
     QSize m_clientSize{1336, 736};
     bool m_openGL = false;
     mutable bool m_offscreen = false; // drawing for renderInto: not a frame on screen
