@@ -41,6 +41,16 @@ Rectangle* couche(Control* parent, const QPixmap& picture, QPointF position, dou
     return r;
 }
 
+// A zoomed play area filling a window.
+Layout* zoneJeu(Window& w, QSize client, double zoom) {
+    w.setClientSize(client.width(), client.height());
+    auto* zone = new Layout(w.root());
+    zone->setSize(QSizeF(client) / zoom);
+    zone->setScaleX(zoom);
+    zone->setScaleY(zoom);
+    return zone;
+}
+
 // A layer leaves undrawn only the rows a layer in front of it surely paints over: the window looks the
 // same with and without the layers' order known, whether the front layer has a hole in a row, is faded,
 // hidden, off-grid or at another zoom.
@@ -65,11 +75,7 @@ TEST(UiLayers, RowsCoveredByANearerLayerAreTheOnlyOnesLeftUndrawn) {
     };
     for (const auto& c : cases) {
         Window w;
-        w.setClientSize(200, 120);
-        auto* zone = new Layout(w.root());
-        zone->setSize(QSizeF(200, 120));
-        zone->setScaleX(c.zoom);
-        zone->setScaleY(c.zoom);
+        Layout* zone = zoneJeu(w, QSize(200, 120), c.zoom);
         Rectangle* fond = couche(zone, fondOpaque(), QPointF(-5, 0), 60);
         Rectangle* proche = couche(zone, devant(c.hole), c.position, 45);
         proche->setOpacity(c.opacity);
@@ -98,11 +104,7 @@ TEST(UiLayers, APictureInFrontHidesOnlyTheRowsItCoversAcrossTheWindow) {
     };
     for (const auto& c : cases) {
         Window w;
-        w.setClientSize(200, 120);
-        auto* zone = new Layout(w.root());
-        zone->setSize(QSizeF(100, 60));
-        zone->setScaleX(2);
-        zone->setScaleY(2);
+        Layout* zone = zoneJeu(w, QSize(200, 120), 2);
         Rectangle* fond = couche(zone, fondOpaque(), QPointF(-5, 0), 60);
         QImage picture(c.width, 300, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
@@ -125,11 +127,7 @@ TEST(UiLayers, APictureInFrontHidesOnlyTheRowsItCoversAcrossTheWindow) {
 // row, its left column the picture repeated; nothing inside changes.
 TEST(UiLayers, ALayerFillsTheStripItsClearStrokeLeaves) {
     Window w;
-    w.setClientSize(120, 80);
-    auto* zone = new Layout(w.root());
-    zone->setSize(QSizeF(60, 40));
-    zone->setScaleX(2);
-    zone->setScaleY(2);
+    Layout* zone = zoneJeu(w, QSize(120, 80), 2);
     Rectangle* fond = couche(zone, fondOpaque(), QPointF(0, 0), 40);
     fond->setSize(QSizeF(60, 40));
     fond->setStrokeKind(StrokeKind::Solid);
