@@ -16,7 +16,7 @@ QPixmap fondOpaque() {
     QImage image(16, 12, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            image.setPixelColor(x, y, QColor(x * 15, y * 20, (x * y * 7) % 256));
+            image.setPixelColor(x, y, QColor(10 + x * 15, 10 + y * 20, (x * y * 7) % 256));
     return QPixmap::fromImage(image);
 }
 
@@ -142,6 +142,27 @@ TEST(UiLayers, ALayerFillsTheStripItsClearStrokeLeaves) {
         EXPECT_EQ(apres.pixel(x, 0), apres.pixel(x, 1)) << "column " << x;
     EXPECT_EQ(apres.copy(1, 1, 118, 78), avant.copy(1, 1, 118, 78));
     EXPECT_NE(avant.pixel(0, 0), apres.pixel(0, 0));
+}
+
+// At a zoom the fast drawing does not take, the painter's own drawing leaves no bare edge either.
+TEST(UiLayers, ALayerReachesItsEdgesAtAnyZoom) {
+    Window w;
+    Layout* zone = zoneJeu(w, QSize(90, 60), 1.5);
+    Rectangle* fond = couche(zone, fondOpaque(), QPointF(0, 0), 40);
+    fond->setSize(QSizeF(60, 40));
+    fond->setStrokeKind(StrokeKind::Solid);
+    fond->setStrokeColor(QColor(0, 0, 0, 0));
+    fond->setFillsToEdges(true);
+    const QImage image = w.renderToImage(w.clientSize());
+    const QRgb noir = qRgb(0, 0, 0);
+    for (int x = 0; x < 90; ++x) {
+        EXPECT_NE(image.pixel(x, 0), noir) << "column " << x;
+        EXPECT_NE(image.pixel(x, 59), noir) << "column " << x;
+    }
+    for (int y = 0; y < 60; ++y) {
+        EXPECT_NE(image.pixel(0, y), noir) << "row " << y;
+        EXPECT_NE(image.pixel(89, y), noir) << "row " << y;
+    }
 }
 
 } // namespace

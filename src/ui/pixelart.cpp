@@ -306,11 +306,38 @@ void drawBands(QPainter* painter, const TiledPlace& place, const QList<Band>& ba
 
 } // namespace
 
+namespace {
+
+// The painter's own drawing of the strips between the target and the reach, as drawTiledPixelArt
+// fills them.
+void drawEdgesPlainly(QPainter* painter, const QRectF& target, const QPixmap& pixmap, const QRectF& reach) {
+    const double w = pixmap.width(), h = pixmap.height();
+    const double left = target.left() - reach.left(), right = reach.right() - target.right();
+    const double above = target.top() - reach.top(), below = reach.bottom() - target.bottom();
+    const double fromLeft = w - std::fmod(left, w); // the picture column at the reach's left edge
+    if (left > 0)
+        painter->drawTiledPixmap(QRectF(reach.left(), target.top(), left, target.height()), pixmap,
+                                 QPointF(fromLeft, 0));
+    if (right > 0)
+        painter->drawTiledPixmap(QRectF(target.right(), target.top(), right, target.height()), pixmap,
+                                 QPointF(std::fmod(target.width(), w), 0));
+    if (above > 0)
+        painter->drawTiledPixmap(QRectF(reach.left(), reach.top(), reach.width(), above), pixmap,
+                                 QPointF(fromLeft, 0));
+    if (below > 0)
+        painter->drawTiledPixmap(QRectF(reach.left(), target.bottom(), reach.width(), below), pixmap,
+                                 QPointF(fromLeft, std::max(0.0, h - below)));
+}
+
+} // namespace
+
 void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap, const QRegion& hidden,
                        const QRectF& reach) {
     const int zoom = wholeZoom(painter);
     if (zoom == 0 || qint64(pixmap.width()) * pixmap.height() > largestPattern) {
         painter->drawTiledPixmap(target, pixmap);
+        if (!reach.isEmpty() && !pixmap.isNull())
+            drawEdgesPlainly(painter, target, pixmap, reach);
         return;
     }
     const QList<Band> bands = bandsOf(pixmap, zoom, true);
