@@ -123,15 +123,20 @@ TEST(UiLayers, APictureInFrontHidesOnlyTheRowsItCoversAcrossTheWindow) {
     }
 }
 
-// Under a clear stroke a layer keeps its place and reaches its edges: its top row continues its first
-// row, its left column the picture repeated; nothing inside changes.
-TEST(UiLayers, ALayerFillsTheStripItsClearStrokeLeaves) {
-    Window w;
-    Layout* zone = zoneJeu(w, QSize(120, 80), 2);
+// A layer filling a play area of 60 x 40, under a clear stroke one pixel wide, as the level's are.
+Rectangle* coucheSousUnTrait(Layout* zone) {
     Rectangle* fond = couche(zone, fondOpaque(), QPointF(0, 0), 40);
     fond->setSize(QSizeF(60, 40));
     fond->setStrokeKind(StrokeKind::Solid);
     fond->setStrokeColor(QColor(0, 0, 0, 0));
+    return fond;
+}
+
+// Under a clear stroke a layer keeps its place and reaches its edges: its top row continues its first
+// row, its left column the picture repeated; nothing inside changes.
+TEST(UiLayers, ALayerFillsTheStripItsClearStrokeLeaves) {
+    Window w;
+    Rectangle* fond = coucheSousUnTrait(zoneJeu(w, QSize(120, 80), 2));
     const QImage avant = w.renderToImage(w.clientSize());
     fond->setFillsToEdges(true);
     const QImage apres = w.renderToImage(w.clientSize());
@@ -147,12 +152,7 @@ TEST(UiLayers, ALayerFillsTheStripItsClearStrokeLeaves) {
 // At a zoom the fast drawing does not take, the painter's own drawing leaves no bare edge either.
 TEST(UiLayers, ALayerReachesItsEdgesAtAnyZoom) {
     Window w;
-    Layout* zone = zoneJeu(w, QSize(90, 60), 1.5);
-    Rectangle* fond = couche(zone, fondOpaque(), QPointF(0, 0), 40);
-    fond->setSize(QSizeF(60, 40));
-    fond->setStrokeKind(StrokeKind::Solid);
-    fond->setStrokeColor(QColor(0, 0, 0, 0));
-    fond->setFillsToEdges(true);
+    coucheSousUnTrait(zoneJeu(w, QSize(90, 60), 1.5))->setFillsToEdges(true);
     const QImage image = w.renderToImage(w.clientSize());
     const QRgb noir = qRgb(0, 0, 0);
     for (int x = 0; x < 90; ++x) {
