@@ -3,6 +3,7 @@
 #include "screens/tfmap.h"
 #include "ui/floatanimation.h"
 #include "ui/image.h"
+#include "ui/resources.h"
 
 // Open zones start their first level and remember their bonus stage; locked ones, and the zones
 // without levels, do nothing.
@@ -52,6 +53,25 @@ TEST_F(JeuTest, MapZoneClickChoosesTheZonesFirstLevel) {
         EXPECT_FALSE(f.frmMap->isVisible()) << nom;
         EXPECT_TRUE(f.layZoneJeu->isVisible()) << nom;
     }
+}
+
+// The open zone under the mouse has its first level's pictures decoded ahead, and entering the level
+// takes those it draws at once (a picture shown later, such as an enemy turned round, waits for its
+// first use); a locked zone decodes nothing.
+TEST_F(JeuTest, HoveringAnOpenZoneDecodesItsFirstLevelAhead) {
+    TfMain& f = creer();
+    ui::Resources::forgetImages();
+    f.accesVillage = false;
+    f.afficherStage(TStage::map);
+    emit f.frmMap->imgVillage->mouseEnter();
+    EXPECT_EQ(ui::Resources::picturesAhead(), 0);
+    emit f.frmMap->imgForet->mouseEnter();
+    const qsizetype avant = ui::Resources::picturesAhead();
+    EXPECT_GT(avant, 10);
+    emit f.frmMap->imgForet->clicked();
+    EXPECT_EQ(f.nomNiveau, "foretOuest");
+    EXPECT_LT(ui::Resources::picturesAhead(), avant / 4);
+    ui::Resources::forgetImages();
 }
 
 TEST_F(JeuTest, MapZonePulseKeepsItsProportions) {

@@ -224,6 +224,27 @@ TEST_F(AnimationTest, ProcessRunsAfterEachValueIncludingTheStop) {
     EXPECT_EQ(seen, (std::vector<double>{0, 2, 4, 100}));
 }
 
+// Decorations on a 32 ms interval move on the clock's multiples of 32 whenever they started, values
+// following the time passed, and one that does not loop still lands on its end exactly.
+TEST_F(AnimationTest, ALongerFrameIntervalSharesFramesOnItsMultiples) {
+    FakeTarget other;
+    auto* early = makeFloat(&target, 0, 100, 1.0);
+    auto* late = makeFloat(&other, 0, 100, 0.1);
+    std::vector<qint64> frames;
+    for (ui::FloatAnimation* a : {early, late}) {
+        a->setFrameInterval(32);
+        a->setOnProcess([&](ui::Animation*) { frames.push_back(ui::Scheduler::instance().now()); });
+    }
+    early->start(); // at 0
+    time.advance(16);
+    late->start(); // at 16
+    time.advance(100);
+    EXPECT_EQ(frames, (std::vector<qint64>{0, 16, 32, 32, 64, 64, 96, 96, 116}));
+    EXPECT_NEAR(target.value("Position.X"), 9.6, 1e-9);
+    EXPECT_NEAR(other.value("Position.X"), 100, 1e-9);
+    EXPECT_FALSE(late->running());
+}
+
 // An animation may die inside any of its own handlers, and the scheduler carries on.
 TEST_F(AnimationTest, HandlersMayDeleteTheirAnimation) {
     for (bool inFinish : {false, true}) {

@@ -7,11 +7,17 @@
 #include "ui/window.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGraphicsSceneMouseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace ui;
 
@@ -533,6 +539,34 @@ TEST(UiWindow, SoftwareOpenGLRenderersAreRecognised) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(isSoftwareRenderer(QString::fromLatin1(c.renderer)), c.software) << c.renderer;
+}
+
+// Device nodes are not plain files: a fake device folder uses plain files and folders, which the check
+// must accept too.
+TEST(UiWindow, AGraphicsDeviceIsLookedForUnderDriAndNvidia) {
+    const struct {
+        std::vector<const char*> entries;
+        bool device;
+    } cases[] = {
+        {{}, false},
+        {{"dri/"}, false},
+        {{"dri/by-path/", "null", "nvidiactl-not"}, false},
+        {{"dri/renderD128"}, true},
+        {{"dri/card0"}, true},
+        {{"nvidia0"}, true},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dev;
+        std::string shown;
+        for (const char* entry : c.entries) {
+            const QString path = dev.filePath(QString::fromLatin1(entry));
+            QDir().mkpath(QFileInfo(path).path());
+            if (!path.endsWith(QLatin1Char('/')))
+                QFile(path).open(QIODevice::WriteOnly);
+            shown += std::string(entry) + " ";
+        }
+        EXPECT_EQ(hasGraphicsDevice(dev.path()), c.device) << shown;
+    }
 }
 
 // The override picks either renderer, except where there is no screen to draw on.

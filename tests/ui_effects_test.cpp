@@ -4,6 +4,8 @@
 #include "ui/image.h"
 
 #include <QGraphicsEffect>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -93,6 +95,48 @@ TEST(UiEffects, RippleLeavesItsSourceAndCarriesTheCentre) {
     EXPECT_EQ(kept, before);
     EXPECT_NE(picture, before);
     EXPECT_EQ(picture.pixel(16, 16), before.pixel(16, 16));
+}
+
+// The ripple works its waves out per ring of a quarter pixel: next to the wave taken at each pixel's
+// own distance, nearly every pixel comes out the same and none moves by more than a pixel's worth.
+TEST(UiEffects, RippleFollowsTheWaveAtEachPixelsDistance) {
+    QImage picture(120, 48, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, (x / 3 + y / 5) % 3 ? qRgba(x * 2, 255 - y * 5, 90, 255) : 0);
+    struct Case {
+        double frequency, amplitude;
+        QPointF centre;
+    };
+    for (const Case& c : {Case{8, 0.2, {0.5, 0.5}}, Case{3.5, 0.2, {0.5, 0.5}}, Case{40, 1, {0.2, 0.8}}}) {
+        RippleEffect ripple;
+        ripple.setFrequency(c.frequency);
+        ripple.setAmplitude(c.amplitude);
+        ripple.setCenter(c.centre);
+        QImage rippled = picture;
+        ripple.apply(rippled, EffectContext{1});
+        const int w = picture.width(), h = picture.height();
+        const double span = std::max(w, h), push = c.amplitude * 0.1 * span;
+        int apart = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const double dx = x - c.centre.x() * w, dy = y - c.centre.y() * h;
+                const double dist = std::hypot(dx, dy), d = dist / span;
+                const double falloff = std::max(0.0, 1.0 - d) * std::max(0.0, 1.0 - d);
+                const double shift = dist > 0 ? push * std::sin(c.frequency * d) * falloff / dist : 0;
+                const QRgb p = picture.pixel(std::clamp(int(x + dx * shift), 0, w - 1),
+                                             std::clamp(int(y + dy * shift), 0, h - 1));
+                const double light = 0.9 + 0.1 * std::cos(c.frequency * d) * falloff;
+                const QRgb got = rippled.pixel(x, y);
+                const bool near = qAlpha(got) == qAlpha(p) &&
+                                  std::abs(qRed(got) - int(qRed(p) * light)) <= 2 &&
+                                  std::abs(qGreen(got) - int(qGreen(p) * light)) <= 2 &&
+                                  std::abs(qBlue(got) - int(qBlue(p) * light)) <= 2;
+                apart += near ? 0 : 1;
+            }
+        }
+        EXPECT_LT(apart, w * h / 200) << "frequency " << c.frequency;
+    }
 }
 
 TEST(UiEffects, ControlsWithoutEffectsHaveNoOffscreenPass) {

@@ -99,6 +99,19 @@ TEST_F(UiResources, OnlyTheLatestPicturesWaitAhead) {
     Resources::forgetImages();
 }
 
+// A decode dropped from the queue after its worker started still reads its resource until it ends:
+// forgetting the pictures waits for it too, so that nothing reads a resource once it is gone.
+TEST_F(UiResources, ForgettingWaitsForDecodesDroppedFromTheQueue) {
+    Resources::forgetImages();
+    // Both workers start at once; the small picture taken, the large one is surely on its way.
+    Resources::decodeAhead({"uitestsprite", "jungle2-plan1", "jungle2-plan2"});
+    EXPECT_FALSE(Resources::image("uitestsprite").isNull());
+    Resources::decodeAhead({}); // the player went another way
+    EXPECT_EQ(Resources::picturesAhead(), 0);
+    Resources::forgetImages();
+    EXPECT_FALSE(Resources::decodingAhead());
+}
+
 // The pictures kept for a second use stay within the budget however many are asked for; one still in
 // use lives on in its user.
 TEST_F(UiResources, KeptPicturesStayWithinTheBudget) {

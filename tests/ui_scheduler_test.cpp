@@ -131,12 +131,68 @@ TEST_F(SchedulerTest, LatePumpDoesNotFireInBursts) {
     EXPECT_EQ(log, (std::vector<Fired>{{"tick", 50}, {"tick", 66}}));
 }
 
+// Real time: a periodic timer woken a little late stays on its 16 ms grid, so the game keeps its pace;
+// woken more than half a period late it starts afresh, so two ticks never come close together.
+TEST_F(SchedulerTest, LateWakesKeepAPeriodicTimerOnItsGrid) {
+    struct Cas {
+        const char* quoi;
+        std::vector<qint64> wakes;
+        std::vector<qint64> fired;
+    };
+    const Cas cas[] = {
+        {"on time", {16, 32, 48}, {16, 32, 48}},
+        {"a little late, then on the grid", {20, 32, 36, 48}, {20, 32, 48}},
+        {"late every time, no drift", {23, 39, 55, 71, 87}, {23, 39, 55, 71, 87}},
+        {"half a period late: afresh", {24, 32, 40}, {24, 40}},
+        {"a slow frame is not made up", {100, 101, 112, 116}, {100, 116}},
+    };
+    for (const Cas& c : cas) {
+        ui::VirtualTime temps;
+        log.clear();
+        timers.clear();
+        makeTimer("tick", 16);
+        for (const qint64 t : c.wakes) {
+            temps.clock().setNowMs(t);
+            ui::Scheduler::instance().pump();
+        }
+        std::vector<qint64> fired;
+        for (const Fired& f : log)
+            fired.push_back(f.at);
+        EXPECT_EQ(fired, c.fired) << c.quoi;
+    }
+}
+
 TEST_F(SchedulerTest, ResetDropsPendingWork) {
     makeTimer("t", 10);
     ui::Scheduler::instance().reset();
     time.advance(100);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(ui::Scheduler::instance().nextDueMs(), -1);
+}
+
+// Work due within one frame wakes the driver once, on the frame's boundary; late work runs at once.
+TEST(SchedulerDriverTest, WakesOnFrameBoundaries) {
+    struct Case {
+        qint64 now, due, wake;
+    };
+    for (const Case& c : {Case{0, 5, 16}, Case{0, 13, 16}, Case{0, 16, 16}, Case{16, 17, 32},
+                          Case{20, 13, 20}, Case{40, 40, 48}, Case{0, 1000, 1008}, Case{-30, -20, -16}}) {
+        EXPECT_EQ(ui::frameAlignedWake(c.now, c.due), c.wake) << "now " << c.now << " due " << c.due;
+    }
+    for (const auto& [now, start] : {std::pair<qint64, qint64>{0, 0}, {15, 0}, {16, 16}, {17, 16}, {-1, -16}})
+        EXPECT_EQ(ui::frameStart(now), start) << "now " << now;
+}
+
+// A frame's work runs at the frame's start even when the pump comes late, so a periodic timer keeps
+// its place on the grid; the pump never runs work the clock has not reached.
+TEST_F(SchedulerTest, PumpUntilTheFrameStartKeepsTimersOnTheGrid) {
+    makeTimer("tick", 16);
+    time.clock().advanceMs(17);
+    ui::Scheduler::instance().pumpUntil(16);
+    time.clock().advanceMs(16);
+    ui::Scheduler::instance().pumpUntil(32);
+    ui::Scheduler::instance().pumpUntil(48);
+    EXPECT_EQ(log, (std::vector<Fired>{{"tick", 16}, {"tick", 32}}));
 }
 
 // The one test on the real clock: the driver wakes the scheduler when work is due.

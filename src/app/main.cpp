@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <malloc.h>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -54,6 +55,27 @@ void signalerPremiereImage(const ui::Window& fenetre, const QElapsedTimer& depui
     });
 }
 
+// With ZORVEK_FPS set, the frames the window presented in each second go to the error output.
+void signalerImagesParSeconde(const ui::Window& fenetre) {
+    if (qEnvironmentVariableIsEmpty("ZORVEK_FPS"))
+        return;
+    struct Compte {
+        QElapsedTimer seconde;
+        int images = 0;
+    };
+    auto compte = std::make_shared<Compte>();
+    QObject::connect(&fenetre, &ui::Window::painted, &fenetre, [compte] {
+        if (!compte->seconde.isValid())
+            compte->seconde.start();
+        ++compte->images;
+        if (const qint64 ms = compte->seconde.elapsed(); ms >= 1000) {
+            std::fprintf(stderr, "presented %.1f frames a second\n", compte->images * 1000.0 / double(ms));
+            compte->images = 0;
+            compte->seconde.start();
+        }
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -71,6 +93,7 @@ int main(int argc, char** argv) {
     ui::SchedulerDriver horloge;
     TfMain fenetre;
     signalerPremiereImage(fenetre, depuisLancement);
+    signalerImagesParSeconde(fenetre);
     fenetre.show();
     return app.exec();
 }

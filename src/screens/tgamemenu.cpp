@@ -21,11 +21,16 @@ constexpr double kDepartCoureur = -96;
 constexpr double kSousLeTitre = 10 + 166 + 8;
 constexpr double kBord = 8;
 
+// The menu's slow decorations (the breathing background, the turning spheres, the title's ripple) move
+// 30 times a second, all on the same frames: the menu is then painted half as often while it waits.
+constexpr qint64 kPasDecor = 2 * ui::Scheduler::kFrameIntervalMs;
+
 ui::FloatAnimation* tourne(QObject* cible, const QString& nom, const QString& axe, double duree) {
     ui::FloatAnimation* a = animation(cible, nom, QStringLiteral("RotationAngle.") + axe, 0, 360, duree);
     a->setInterpolation(ui::Interpolation::Sinusoidal);
     a->setAnimationType(ui::AnimationType::InOut);
     a->setLoop(true);
+    a->setFrameInterval(kPasDecor);
     return a;
 }
 
@@ -84,6 +89,7 @@ void TGameMenu::creerFond() {
     aniFond = animation(recFond, QStringLiteral("aniFond"), QStringLiteral("Fill.Gradient"), 0, 1, 5);
     aniFond->setAutoReverse(true);
     aniFond->setLoop(true);
+    aniFond->setFrameInterval(kPasDecor);
 
     Viewport3D1 = new TVue3D(this);
     Viewport3D1->setAlign(ui::Align::Contents);
@@ -150,6 +156,7 @@ void TGameMenu::creerTitre() {
     aniImgTitre->setInterpolation(ui::Interpolation::Sinusoidal);
     aniImgTitre->setAutoReverse(true);
     aniImgTitre->setLoop(true);
+    aniImgTitre->setFrameInterval(kPasDecor);
     aniImgTitre->setOnProcess([this](ui::Animation*) { aniImgTitreProcess(); });
     aniImgTitre->setOnFinish([this](ui::Animation*) { aniImgTitreFinish(); });
 }

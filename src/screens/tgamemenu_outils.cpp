@@ -29,6 +29,8 @@ ui::Rectangle* bouton(ui::Control* parent, const QString& nom, const QString& co
     l->setAlign(ui::Align::Client);
     alignerTexte(l, Qt::AlignCenter);
     lueurSurvol(b);
+    b->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+    l->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
     return b;
 }
 

@@ -164,20 +164,39 @@ TVue3D::TVue3D(ui::Control* parent) : ui::Layout(parent) {
     setPaintHandler([this](QPainter* p, const QRectF& r) { dessiner(p, r); });
 }
 
+namespace {
+
+constexpr float kCamera = 20.0f; // the light and the eye stand 20 units in front
+
+double echelleVue(const QRectF& bounds) {
+    return std::min(bounds.width(), bounds.height()) / 14.0;
+}
+
+} // namespace
+
 QList<TVue3D::Projete> TVue3D::projeter(const QRectF& bounds) const {
-    constexpr float kCamera = 20.0f; // the light and the eye stand 20 units in front
     QMatrix4x4 monde;
     monde.rotate(Dummy1->rotation().z(), 0, 0, 1);
     monde.rotate(Dummy1->rotation().x(), 1, 0, 0);
     QList<Projete> vues;
-    const double echelle = std::min(bounds.width(), bounds.height()) / 14.0;
+    const double echelle = echelleVue(bounds);
     for (const TObjet3D* s : spheres) {
         const QVector3D p = monde.map(s->position());
         const double perspective = kCamera / (kCamera + p.z());
         vues.append({bounds.center() + QPointF(p.x(), -p.y()) * echelle * perspective,
                      1.5 * echelle * perspective, p.z(), s->rotation().y() + s->rotation().x()});
     }
+    std::sort(vues.begin(), vues.end(),
+              [](const Projete& a, const Projete& b) { return a.profondeur > b.profondeur; });
     return vues;
+}
+
+double TVue3D::rayonMax(const QRectF& bounds) const {
+    // The nearest a sphere comes to the eye: as far in front of the centre as it stands from it.
+    float portee = 0.0f;
+    for (const TObjet3D* s : spheres)
+        portee = std::max(portee, s->position().length());
+    return 1.5 * echelleVue(bounds) * kCamera / std::max(1.0f, kCamera - portee);
 }
 
 void TVue3D::rafraichir() {
@@ -190,21 +209,10 @@ void TVue3D::rafraichir() {
     m_dessine = zone;
 }
 
-void TVue3D::dessiner(QPainter* painter, const QRectF& bounds) const {
-    QList<Projete> vues = projeter(bounds);
-    std::sort(vues.begin(), vues.end(),
-              [](const Projete& a, const Projete& b) { return a.profondeur > b.profondeur; });
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(Qt::NoPen);
-    for (const Projete& v : vues) {
-        // Lit from the front and above: the highlight drifts a little as the sphere spins.
-        const double derive = 0.15 * v.rayon * std::sin(double(v.tour) * M_PI / 180.0);
-        QRadialGradient g(v.centre, v.rayon, v.centre + QPointF(-0.35 * v.rayon + derive, -0.4 * v.rayon));
-        g.setColorAt(0.0, QColor(0xF4, 0xF4, 0xF4));
-        g.setColorAt(0.25, QColor(0xB8, 0xC4, 0xD0));
-        g.setColorAt(0.8, QColor(0x50, 0x58, 0x60));
-        g.setColorAt(1.0, QColor(0x20, 0x20, 0x20));
-        painter->setBrush(g);
-        painter->drawEllipse(v.centre, v.rayon, v.rayon);
+void TVue3D::dessiner(QPainter* painter, const QRectF& bounds) {
+    const double plusGrand = rayonMax(bounds);
+    for (const Projete& v : projeter(bounds)) {
+        // The highlight drifts a little as the sphere spins.
+        m_spheres.dessiner(painter, v.centre, v.rayon, std::sin(double(v.tour) * M_PI / 180.0), plusGrand);
     }
 }

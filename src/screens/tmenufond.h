@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/tmenusphere.h"
 #include "ui/layout.h"
 #include "ui/propertytarget.h"
 #include "ui/rectangle.h"
@@ -94,7 +95,9 @@ private:
         float tour;
     };
     QList<Projete> projeter(const QRectF& bounds) const;
-    void dessiner(QPainter* painter, const QRectF& bounds) const;
+    double rayonMax(const QRectF& bounds) const;
+    void dessiner(QPainter* painter, const QRectF& bounds);
 
     QRectF m_dessine; // where the spheres were last asked to be drawn
+    SpheresEclairees m_spheres;
 };

@@ -3,6 +3,7 @@
 #include "ui/propertytarget.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -110,8 +111,14 @@ void Animation::frame() {
     notify(m_onProcess);
 }
 
+void Animation::setFrameInterval(qint64 ms) {
+    m_frameInterval = std::max(ms, Scheduler::kFrameIntervalMs);
+}
+
 void Animation::scheduleNextFrame(qint64 now) {
-    qint64 next = now + Scheduler::kFrameIntervalMs;
+    qint64 next = m_frameInterval == Scheduler::kFrameIntervalMs
+                      ? now + m_frameInterval
+                      : (now / m_frameInterval + 1) * m_frameInterval;
     if (!m_loop)
         next = qMin(next, now + (passMs() - m_elapsed)); // the last frame lands on the end exactly
     scheduleAt(next);

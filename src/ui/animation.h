@@ -38,6 +38,11 @@ public:
     void setAutoReverse(bool on) { m_autoReverse = on; }
     bool loop() const { return m_loop; }
     void setLoop(bool on) { m_loop = on; }
+    // Frames every Scheduler::kFrameIntervalMs by default. A longer interval puts the frames on the
+    // clock's multiples of it, so slow decorations sharing an interval move on the same frames and the
+    // window is painted once for all of them.
+    qint64 frameInterval() const { return m_frameInterval; }
+    void setFrameInterval(qint64 ms);
     bool inverse() const { return m_inverse; }
     void setInverse(bool on) { m_inverse = on; }
     Interpolation interpolation() const { return m_interpolation; }
@@ -92,6 +97,7 @@ private:
     double m_delay = 0.0;
     bool m_autoReverse = false;
     bool m_loop = false;
+    qint64 m_frameInterval = Scheduler::kFrameIntervalMs;
     bool m_inverse = false;
     bool m_enabled = false;
     Interpolation m_interpolation = Interpolation::Linear;

@@ -3,10 +3,8 @@
 #include "ui/control.h"
 #include "ui/propertypath.h"
 
-#include <QHash>
 #include <QtMath>
 
-#include <bit>
 #include <utility>
 #include <vector>
 
@@ -197,33 +195,49 @@ bool RippleEffect::setFloatProperty(const QString& path, double value) {
     return true;
 }
 
+namespace {
+
+constexpr double kRingsPerPixel = 4.0;
+
+} // namespace
+
 void RippleEffect::prepareMap(int w, int h) const {
-    // Where each pixel lies relative to the centre depends on the size only: worked out once. Pixels at
-    // the same distance share their wave, so the sines are taken once per distance, not per pixel.
+    // Where each pixel lies relative to the centre depends on the size only: worked out once.
     if (m_map.size == QSize(w, h) && m_map.center == m_center && !m_map.pixels.empty())
         return;
     m_map.size = QSize(w, h);
     m_map.center = m_center;
     m_map.pixels.assign(std::size_t(w) * std::size_t(h), Geometry{});
-    m_map.distances.clear();
-    QHash<quint64, int> known;
     const double cx = m_center.x() * w, cy = m_center.y() * h;
-    const double span = std::max(w, h);
+    double rings = 0;
+    Geometry* g = m_map.pixels.data();
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < w; ++x, ++g) {
             const double dx = x - cx, dy = y - cy;
             const double dist = std::sqrt(dx * dx + dy * dy);
-            const double d = dist / span;
-            const quint64 bits = std::bit_cast<quint64>(d);
-            auto it = known.constFind(bits);
-            if (it == known.constEnd()) {
-                it = known.insert(bits, int(m_map.distances.size()));
-                m_map.distances.push_back(d);
+            g->rings = float(dist * kRingsPerPixel);
+            if (dist > 0.0) {
+                g->ux = float(dx / dist);
+                g->uy = float(dy / dist);
             }
-            m_map.pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] = {
-                dist > 0.0 ? dx / dist : 0.0, dist > 0.0 ? dy / dist : 0.0, dist,
-                std::max(0.0, 1.0 - d) * std::max(0.0, 1.0 - d), it.value()};
+            rings = std::max(rings, dist * kRingsPerPixel);
         }
+    }
+    // One more ring past the farthest pixel: a push is read between the rings either side.
+    m_map.shifts.resize(std::size_t(rings) + 2);
+    m_map.lights.resize(std::size_t(rings) + 2);
+}
+
+void RippleEffect::prepareWaves(int w, int h) const {
+    // Waves fade out away from the centre: the picture is pushed along the radius and lit by the slope.
+    const double span = std::max(w, h);
+    const double push = m_amplitude * 0.1 * span;
+    for (std::size_t ring = 0; ring < m_map.shifts.size(); ++ring) {
+        const double d = double(ring) / kRingsPerPixel / span;
+        const double wave = m_frequency * d + m_phase;
+        const double falloff = std::max(0.0, 1.0 - d) * std::max(0.0, 1.0 - d);
+        m_map.shifts[ring] = float(push * std::sin(wave) * falloff);
+        m_map.lights[ring] = std::int32_t(std::lround(256.0 * (0.9 + 0.1 * std::cos(wave) * falloff)));
     }
 }
 
@@ -235,37 +249,29 @@ void RippleEffect::apply(QImage& image, const EffectContext&) const {
     const int w = source.width(), h = source.height();
     QImage result(w, h, source.format());
     prepareMap(w, h);
-    const std::size_t n = m_map.distances.size();
-    m_map.sines.resize(n);
-    m_map.cosines.resize(n);
-    const double push = m_amplitude * 0.1 * std::max(w, h);
-    for (std::size_t k = 0; k < n; ++k) {
-        const double wave = m_frequency * m_map.distances[k] + m_phase;
-        m_map.sines[k] = push * std::sin(wave);
-        m_map.cosines[k] = 0.1 * std::cos(wave);
-    }
+    prepareWaves(w, h);
     const auto* from = reinterpret_cast<const QRgb*>(source.constBits());
     const qsizetype stride = source.bytesPerLine() / qsizetype(sizeof(QRgb));
     const Geometry* g = m_map.pixels.data();
+    const float* shifts = m_map.shifts.data();
+    const std::int32_t* lights = m_map.lights.data();
     for (int y = 0; y < h; ++y) {
         QRgb* out = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < w; ++x, ++g) {
-            if (g->dist <= 0.0) {
-                out[x] = from[y * stride + x];
-                continue;
-            }
-            // Waves fade out away from the centre; the picture is pushed along the radius.
-            const double shift = m_map.sines[std::size_t(g->wave)] * g->falloff;
-            const int sx = std::clamp(int(x + g->ux * shift), 0, w - 1);
-            const int sy = std::clamp(int(y + g->uy * shift), 0, h - 1);
+            const auto ring = std::size_t(g->rings);
+            const float between = g->rings - float(ring);
+            const float shift = shifts[ring] + (shifts[ring + 1] - shifts[ring]) * between;
+            const int sx = std::clamp(int(float(x) + g->ux * shift), 0, w - 1);
+            const int sy = std::clamp(int(float(y) + g->uy * shift), 0, h - 1);
             const QRgb p = from[sy * stride + sx];
             if (p == 0) {
                 out[x] = 0; // clear stays clear, whatever the light
                 continue;
             }
-            const double light = 0.9 + m_map.cosines[std::size_t(g->wave)] * g->falloff;
-            out[x] = qRgba(std::min(255, int(qRed(p) * light)), std::min(255, int(qGreen(p) * light)),
-                           std::min(255, int(qBlue(p) * light)), qAlpha(p));
+            // The light is at most 256 (full): red and blue in one multiply, green in another, alpha kept.
+            const quint32 light = quint32(lights[between < 0.5f ? ring : ring + 1]);
+            out[x] = (p & 0xff000000u) | ((((p & 0xff00ffu) * light) >> 8) & 0xff00ffu) |
+                     ((((p & 0xff00u) * light) >> 8) & 0xff00u);
         }
     }
     image = std::move(result);

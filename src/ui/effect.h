@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QSize>
 
+#include <cstdint>
 #include <vector>
 
 namespace ui {
@@ -174,19 +175,21 @@ public:
 private:
     void prepareMap(int w, int h) const;
 
-    // Each pixel's place relative to the centre, for one size and centre; `wave` indexes its distance.
+    // Each pixel's direction and distance from the centre. The waves are worked out on rings a quarter
+    // pixel apart (a few thousand) instead of at every pixel (a few hundred thousand); a pixel's push is
+    // read between the two rings around it.
     struct Geometry {
-        double ux, uy, dist, falloff; // unit vector from the centre, distance, fading
-        int wave;
+        float ux, uy; // unit vector from the centre (0, 0 at the centre itself)
+        float rings;  // distance from the centre in quarter pixels
     };
     struct Map {
         QSize size;
         QPointF center;
         std::vector<Geometry> pixels;
-        std::vector<double> distances; // each distinct distance over the picture's span, once
-        std::vector<double> sines;     // of each distance's wave, times the push, for this frame
-        std::vector<double> cosines;   // of each distance's wave, times the light's depth
+        std::vector<float> shifts;        // each ring's push along the radius, for this frame
+        std::vector<std::int32_t> lights; // each ring's light, in 256ths, for this frame
     };
+    void prepareWaves(int w, int h) const;
     mutable Map m_map;
     QPointF m_center{0.5, 0.5};
     double m_frequency = 70.0;

@@ -33,7 +33,7 @@ public:
     static void decodeAhead(const QStringList& names);
     // Pictures decoded ahead, or on their way, that image() has not taken yet.
     static qsizetype picturesAhead();
-    // Whether pictures asked for by decodeAhead are still being decoded.
+    // Whether pictures asked for by decodeAhead are still being decoded, those dropped since included.
     static bool decodingAhead();
     // What the kept pictures weigh, in kilobytes (never more than the budget).
     static qint64 keptImagesKb();

@@ -61,6 +61,10 @@ void Scheduler::pump() {
     runUntil(m_clock->nowMs(), false);
 }
 
+void Scheduler::pumpUntil(qint64 ms) {
+    runUntil(std::min(ms, m_clock->nowMs()), false);
+}
+
 qint64 Scheduler::nextDueMs() {
     const Entry* next = front();
     return next ? next->due : -1;

@@ -39,6 +39,9 @@ public:
     // Runs everything due up to the clock's current time. A late task runs at that time, so
     // periodic work never fires in bursts to catch up.
     void pump();
+    // The same up to ms (never past the clock's time): late work runs at ms. The driver passes the start
+    // of the current frame, so work rescheduled from there stays on the frame grid.
+    void pumpUntil(qint64 ms);
 
     // The time of the task being run, or the time reached by the last advance() or pump().
     qint64 now() const { return m_now; }

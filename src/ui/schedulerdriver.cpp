@@ -7,6 +7,17 @@
 
 namespace ui {
 
+qint64 frameAlignedWake(qint64 nowMs, qint64 dueMs) {
+    constexpr qint64 frame = Scheduler::kFrameIntervalMs;
+    const qint64 boundary = dueMs >= 0 ? (dueMs + frame - 1) / frame * frame : dueMs / frame * frame;
+    return std::max(nowMs, boundary);
+}
+
+qint64 frameStart(qint64 nowMs) {
+    constexpr qint64 frame = Scheduler::kFrameIntervalMs;
+    return nowMs >= 0 ? nowMs / frame * frame : (nowMs - frame + 1) / frame * frame;
+}
+
 SchedulerDriver::SchedulerDriver(QObject* parent) : QObject(parent) {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -27,12 +38,14 @@ void SchedulerDriver::arm() {
         return;
     }
     const qint64 maxWait = std::numeric_limits<int>::max();
-    const qint64 wait = std::clamp(next - scheduler.clock().nowMs(), qint64(0), maxWait);
+    const qint64 now = scheduler.clock().nowMs();
+    const qint64 wait = std::clamp(frameAlignedWake(now, next) - now, qint64(0), maxWait);
     m_timer.start(static_cast<int>(wait));
 }
 
 void SchedulerDriver::onTimeout() {
-    Scheduler::instance().pump();
+    Scheduler& scheduler = Scheduler::instance();
+    scheduler.pumpUntil(frameStart(scheduler.clock().nowMs()));
     arm();
 }
 

@@ -33,15 +33,22 @@ void Timer::setOnTimer(std::function<void()> handler) {
 }
 
 void Timer::arm() {
-    if (m_interval > 0)
-        scheduleAt(Scheduler::instance().now() + m_interval);
-    else
+    armFrom(Scheduler::instance().now());
+}
+
+void Timer::armFrom(qint64 startMs) {
+    if (m_interval <= 0) {
         cancelSchedule();
+        return;
+    }
+    m_due = startMs + m_interval;
+    scheduleAt(m_due);
 }
 
 void Timer::onDue() {
-    // The next period starts now, before the handler, so the handler may stop or retime it.
-    arm();
+    // The next period starts before the handler, so the handler may stop or retime it.
+    const qint64 now = Scheduler::instance().now();
+    armFrom(now - m_due < m_interval / 2 ? m_due : now);
     QPointer<Timer> self(this);
     if (m_onTimer) {
         const auto handler = m_onTimer; // survives the handler replacing itself

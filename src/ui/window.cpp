@@ -5,6 +5,7 @@
 #include "ui/rectangle.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGraphicsEffect>
 #include <QGraphicsScene>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QSurfaceFormat>
 
 #include <cmath>
 
@@ -29,6 +31,15 @@ bool isSoftwareRenderer(const QString& renderer) {
     return false;
 }
 
+bool hasGraphicsDevice(const QString& devices) {
+    const QDir dev(devices);
+    return !QDir(dev.filePath(QStringLiteral("dri")))
+                .entryList({QStringLiteral("renderD*"), QStringLiteral("card*")},
+                           QDir::System | QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)
+                .isEmpty() ||
+           !dev.entryList({QStringLiteral("nvidia[0-9]*")}, QDir::System | QDir::Files).isEmpty();
+}
+
 RendererChoice rendererChoice() {
     const QString forced = qEnvironmentVariable("ZORVEK_RENDERER");
     if (forced.compare(QLatin1String("raster"), Qt::CaseInsensitive) == 0)
@@ -38,6 +49,10 @@ RendererChoice rendererChoice() {
         return RendererChoice::Raster;
     if (forced.compare(QLatin1String("opengl"), Qt::CaseInsensitive) == 0)
         return RendererChoice::OpenGL;
+#ifdef Q_OS_LINUX
+    if (!hasGraphicsDevice(QStringLiteral("/dev")))
+        return RendererChoice::Raster;
+#endif
     return RendererChoice::Probe;
 }
 
@@ -105,7 +120,12 @@ void Window::chooseRenderer() {
     if (m_openGL || !openGLAvailable())
         return;
     m_openGL = true;
-    setViewport(new QOpenGLWidget);
+    // Frames go out at the display's pace: each swap waits for the vertical blank, so nothing tears.
+    auto* surface = new QOpenGLWidget;
+    QSurfaceFormat format = surface->format();
+    format.setSwapInterval(1);
+    surface->setFormat(format);
+    setViewport(surface);
     setViewportUpdateMode(FullViewportUpdate);
     update();
 }

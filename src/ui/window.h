@@ -98,5 +98,9 @@ enum class RendererChoice { Raster, OpenGL, Probe };
 RendererChoice rendererChoice();
 // A GL_RENDERER text that names a renderer drawing on the CPU (llvmpipe, softpipe, swrast...).
 bool isSoftwareRenderer(const QString& renderer);
+// Whether the device folder (/dev on Linux) holds a graphics device: a DRM node or an NVIDIA one.
+// Without one, OpenGL can only be drawn on the CPU: no context is made to ask, which would keep the
+// software renderer's libraries (tens of megabytes) loaded for nothing.
+bool hasGraphicsDevice(const QString& devices);
 
 } // namespace ui
