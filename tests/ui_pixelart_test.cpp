@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,6 +36,7 @@ struct Cas {
     QPointF position; // where the picture's top-left lands, in the painter's coordinates
     QRect clip;       // device clip; empty: none
     bool tiled;       // repeated over a target wider than the picture
+    double opacity = 1;
 };
 
 class PixelArt : public testing::TestWithParam<Cas> {};
@@ -51,6 +54,7 @@ TEST_P(PixelArt, DrawsWhatThePainterWouldDraw) {
         QImage image = fond(device);
         QPainter p(&image);
         p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.setOpacity(c.opacity);
         if (!c.clip.isEmpty())
             p.setClipRect(c.clip);
         p.scale(c.zoom, c.zoom);
@@ -81,7 +85,43 @@ INSTANTIATE_TEST_SUITE_P(
                     Cas{"pattern", QSize(64, 48), 2, QPointF(-40, 5), QRect(), true},
                     Cas{"patternClipped", QSize(64, 48), 2, QPointF(-40, 5), QRect(123, 77, 201, 99), true},
                     Cas{"tallPattern", QSize(640, 540), 2, QPointF(-333, 0), QRect(), true},
-                    Cas{"noZoom", QSize(600, 520), 1, QPointF(-10, -10), QRect(), false}),
+                    Cas{"noZoom", QSize(600, 520), 1, QPointF(-10, -10), QRect(), false},
+                    Cas{"medium", QSize(100, 90), 2, QPointF(7, 3), QRect(), false},
+                    Cas{"mediumFaded", QSize(100, 90), 2, QPointF(7, 3), QRect(), false, 0.5},
+                    Cas{"bigTilesFaded", QSize(600, 520), 2, QPointF(-150, -90), QRect(), false, 0.5}),
     [](const testing::TestParamInfo<Cas>& info) { return std::string(info.param.nom); });
+
+// The rows that a repeated picture paints wholly opaque are found down every repetition, and a
+// drawing told to leave them undrawn does so and draws the rest as before.
+TEST(PixelArtHidden, OpaqueRowsAreFoundAndLeftUndrawnOnRequest) {
+    const QPixmap picture = motif(QSize(64, 48));
+    const QSize device(700, 400);
+    const QRectF target(QPointF(-40, 5), QSizeF(64 * 3.5, 48 * 2.5));
+    const int zoom = 2;
+    auto dessiner = [&](const QRegion& cache, QRegion* opaque) {
+        QImage image = fond(device);
+        QPainter p(&image);
+        p.scale(zoom, zoom);
+        if (opaque)
+            *opaque = ui::tiledOpaqueArea(&p, p.worldTransform(), target, picture);
+        ui::drawTiledPixelArt(&p, target, picture, cache);
+        return image;
+    };
+    QRegion opaque;
+    const QImage tout = dessiner(QRegion(), &opaque);
+    // Rows from 32 to 47 of the picture are opaque across; the target starts at device row 10.
+    QRegion attendu;
+    for (int y = 10; y < 10 + 48 * 5; ++y)
+        if ((y - 10) % 96 >= 64)
+            attendu += QRect(0, y, 64 * 7 - 80, 1);
+    EXPECT_EQ(opaque, attendu);
+    const QImage sans = dessiner(opaque, nullptr);
+    const QImage vide = fond(device);
+    for (int y = 0; y < device.height(); ++y) {
+        const QImage& voulu = opaque.contains(QPoint(0, y)) ? vide : tout;
+        ASSERT_EQ(0, memcmp(sans.constScanLine(y), voulu.constScanLine(y), size_t(sans.bytesPerLine())))
+            << "row " << y;
+    }
+}
 
 } // namespace

@@ -655,6 +655,7 @@ private:
     void remplirCatalogues(const TNiveauTexte& n);
     void construirePlan(bool niveau2);
     void empilerConteneurs();
+    void annoncerCouches();
 
     bool montre_ = false;
     bool detruit_ = false;

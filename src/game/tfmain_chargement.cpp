@@ -106,6 +106,7 @@ TChargementNiveau TfMain::chargerNiveauTexte(const QByteArray& texte, const QStr
     construirePlan(false);
     construirePlan(true);
     empilerConteneurs();
+    annoncerCouches();
     tempsEcoule = 0;
     return r;
 }
@@ -200,6 +201,8 @@ void TfMain::creerScrollings(const TNiveauTexte& n) {
         if (prolonger)
             image = TScrolling::prolongerVersLeBas(image, int(std::ceil(H / S)) - e.posY);
         couche->Rectangle()->setFillBitmap(image);
+        // The clear stroke leaves no bare line along the play area's edges.
+        couche->Rectangle()->setFillsToEdges(true);
         const double b = image.width(), h = image.height();
         couche->setContinueY(e.continueY);
         couche->setY(h > H ? H - h : e.posY);
@@ -218,6 +221,24 @@ void TfMain::creerScrollings(const TNiveauTexte& n) {
             setBackgroundCover(couche->Rectangle());
         listeScrollings.append(couche);
     }
+}
+
+// The layers and the planes' decor pictures (as wide as the level) in the order they are drawn:
+// layers behind, plane 2, plane 1, layers in front.
+void TfMain::annoncerCouches() {
+    QList<ui::Control*> ordre;
+    auto couches = [&](bool devant) {
+        for (TScrolling* couche : std::as_const(listeScrollings))
+            if (couche->foreGround() == devant)
+                ordre.append(couche->Rectangle());
+    };
+    couches(false);
+    for (ui::Control* plan : {static_cast<ui::Control*>(recDecor2), static_cast<ui::Control*>(recDecor)})
+        for (ui::Control* c : plan->childControls())
+            if (qobject_cast<ui::Image*>(c) && c->width() >= layNiveau->width())
+                ordre.append(c);
+    couches(true);
+    setLayers(ordre);
 }
 
 void TfMain::remplirCatalogues(const TNiveauTexte& n) {

@@ -79,6 +79,14 @@ void Image::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) 
         drawPixelArt(painter, m_target, m_bitmap, m_source);
 }
 
+QRegion Image::opaqueArea(const QPainter* painter, const QTransform& deviceTransform) const {
+    if (m_bitmap.isNull() || m_target.isEmpty())
+        return QRegion();
+    if (m_wrap == WrapMode::Tile)
+        return tiledOpaqueArea(painter, deviceTransform, m_target, m_bitmap);
+    return pixelArtOpaqueArea(painter, deviceTransform, m_target, m_bitmap, m_source);
+}
+
 bool Image::setPixmapProperty(const QString& path, const QPixmap& value) {
     if (!pathIs(path, "Bitmap"_L1))
         return false;

@@ -3,6 +3,7 @@
 #include "ui/control.h"
 
 #include <QPixmap>
+#include <QRegion>
 
 namespace ui {
 
@@ -27,6 +28,10 @@ public:
     QRectF targetRect() const { return m_target; }
 
     bool setPixmapProperty(const QString& path, const QPixmap& value) override;
+
+    // The device pixels a paint through `deviceTransform` on the painter's device, at full opacity,
+    // surely covers fully opaque (its picture's wholly opaque rows).
+    QRegion opaqueArea(const QPainter* painter, const QTransform& deviceTransform) const;
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

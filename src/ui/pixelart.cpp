@@ -13,17 +13,18 @@ namespace {
 constexpr qint64 largestWhole = 512 * 512;     // source pixels: bigger pictures are zoomed a tile at a time
 constexpr qint64 largestPattern = 1024 * 1024; // source pixels: a bigger repeated picture is drawn as it is
 constexpr int tileSide = 128;                  // source pixels per side of one tile of a big picture
-constexpr qint64 cacheBudget = 16LL * 1024 * 1024; // zoomed pixels kept, least recently drawn dropped first
+constexpr qint64 cacheBudget = 32LL * 1024 * 1024; // zoomed pixels kept, least recently drawn dropped first
 
 struct ZoomKey {
     qint64 picture;
     int zoom;
     QPoint tile; // (-1, -1): the whole picture
+    bool cut;    // in bands of rows, or in one piece
     bool operator==(const ZoomKey&) const = default;
 };
 
 size_t qHash(const ZoomKey& key, size_t seed = 0) {
-    return qHashMulti(seed, key.picture, key.zoom, key.tile.x(), key.tile.y());
+    return qHashMulti(seed, key.picture, key.zoom, key.tile.x(), key.tile.y(), key.cut);
 }
 
 struct AlphaScan {
@@ -44,54 +45,20 @@ AlphaScan scanAlpha(const QImage& image) {
     return r;
 }
 
-// A picture with no transparent pixel is kept without alpha, so that drawing it is a plain copy;
-// a wholly transparent one is kept as a null pixmap and never drawn.
-QPixmap zoomPicture(const QPixmap& source, int zoom) {
-    QImage image = source.toImage();
-    if (image.hasAlphaChannel()) {
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const AlphaScan alpha = scanAlpha(image);
-        if (alpha.empty)
-            return QPixmap();
-        if (alpha.opaque)
-            image = image.convertToFormat(QImage::Format_RGB32);
-    }
-    return QPixmap::fromImage(
-        image.scaled(image.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-}
-
-QCache<ZoomKey, QPixmap>& zoomCache() {
-    static QCache<ZoomKey, QPixmap> cache(cacheBudget);
-    return cache;
-}
-
-// The picture (or one tile of it) zoomed, made once and kept while there is room.
-QPixmap zoomed(const QPixmap& pixmap, int zoom, QPoint tile = QPoint(-1, -1)) {
-    auto& cache = zoomCache();
-    const ZoomKey key{pixmap.cacheKey(), zoom, tile};
-    if (const QPixmap* found = cache.object(key))
-        return *found;
-    const QRect part = tile.x() < 0
-                           ? pixmap.rect()
-                           : QRect(tile * tileSide, QSize(tileSide, tileSide)).intersected(pixmap.rect());
-    const QPixmap big = zoomPicture(tile.x() < 0 ? pixmap : pixmap.copy(part), zoom);
-    // An empty tile is kept as a null pixmap: it weighs nothing.
-    cache.insert(key, new QPixmap(big),
-                 big.isNull() ? 1 : qint64(part.width()) * part.height() * zoom * zoom);
-    return big;
-}
-
-// The whole-number zoom of a painter that only scales and moves, or 0 when the fast way does not apply.
-int wholeZoom(const QPainter* painter) {
+// The whole-number zoom of a transform that only scales and moves, or 0 when the fast way does not apply.
+int wholeZoom(const QPainter* painter, const QTransform& t) {
     if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
         return 0;
-    const QTransform& t = painter->worldTransform();
     if (t.type() > QTransform::TxScale)
         return 0;
     const int zoom = int(t.m11() + 0.5);
     if (zoom < 1 || std::abs(t.m11() - zoom) > 1e-9 || std::abs(t.m22() - zoom) > 1e-9)
         return 0;
     return zoom;
+}
+
+int wholeZoom(const QPainter* painter) {
+    return wholeZoom(painter, painter->worldTransform());
 }
 
 QPoint devicePoint(const QTransform& t, const QPointF& p) {
@@ -113,12 +80,13 @@ int floorMod(int a, int b) {
     return m < 0 ? m + b : m;
 }
 
-// A repeated picture is drawn as horizontal bands of whole rows: rows with nothing to draw are skipped,
-// wholly opaque rows are plain copies and only the others are blended. Same pixels, far less blending
-// for the usual layer of scenery over a clear sky.
+// A picture is drawn as horizontal bands of whole rows: rows with nothing to draw are skipped, wholly
+// opaque rows are plain copies and only the others are blended. Same pixels (blending fully clear
+// leaves a pixel, fully opaque replaces it), far less blending for scenery over a clear sky.
 struct Band {
     int top; // zoomed rows from the picture's top
     QPixmap picture;
+    bool opaque; // every pixel fully opaque: kept without alpha
 };
 
 enum class RowKind { Empty, Opaque, Mixed };
@@ -163,18 +131,31 @@ QList<Run> rowRuns(const QImage& image) {
     return merged;
 }
 
-QList<Band> makeBands(const QPixmap& pixmap, int zoom) {
+// The whole picture as one run: empty, opaque or mixed.
+QList<Run> wholeRun(const QImage& image) {
+    const AlphaScan alpha = scanAlpha(image);
+    const RowKind kind = alpha.empty ? RowKind::Empty : alpha.opaque ? RowKind::Opaque : RowKind::Mixed;
+    return {{kind, 0, image.height()}};
+}
+
+// A small picture is not cut: its few extra calls would cost more than its blending.
+constexpr qint64 smallestCut = 64 * 64; // source pixels
+
+QList<Band> makeBands(const QPixmap& pixmap, int zoom, bool cut) {
     const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QList<Band> bands;
-    for (const Run& run : rowRuns(image)) {
+    if (image.isNull())
+        return bands;
+    for (const Run& run : cut ? rowRuns(image) : wholeRun(image)) {
         if (run.kind == RowKind::Empty)
             continue;
         QImage part = image.copy(0, run.top, image.width(), run.height);
         if (run.kind == RowKind::Opaque)
             part = part.convertToFormat(QImage::Format_RGB32);
-        bands.append(
-            {run.top * zoom, QPixmap::fromImage(part.scaled(part.size() * zoom, Qt::IgnoreAspectRatio,
-                                                            Qt::FastTransformation))});
+        bands.append({run.top * zoom,
+                      QPixmap::fromImage(
+                          part.scaled(part.size() * zoom, Qt::IgnoreAspectRatio, Qt::FastTransformation)),
+                      run.kind == RowKind::Opaque});
     }
     return bands;
 }
@@ -184,26 +165,35 @@ QCache<ZoomKey, QList<Band>>& bandCache() {
     return cache;
 }
 
-// The bands of a repeated picture at this zoom, made once and kept while there is room.
-const QList<Band>& bandsOf(const QPixmap& pixmap, int zoom) {
+// The bands of a picture (or of one tile of it) at this zoom, made once and kept while there is room.
+QList<Band> bandsOf(const QPixmap& pixmap, int zoom, bool cut, QPoint tile = QPoint(-1, -1)) {
     auto& cache = bandCache();
-    const ZoomKey key{pixmap.cacheKey(), zoom, QPoint(-1, -1)};
+    const ZoomKey key{pixmap.cacheKey(), zoom, tile, cut};
     if (const QList<Band>* found = cache.object(key))
         return *found;
-    auto* bands = new QList<Band>(makeBands(pixmap, zoom));
-    const qint64 cost = std::max<qint64>(1, qint64(pixmap.width()) * pixmap.height() * zoom * zoom);
-    // Too big to keep: hand out a copy that lives until the next such picture.
-    static QList<Band> uncached;
-    if (!cache.insert(key, bands, cost)) {
-        uncached = makeBands(pixmap, zoom);
-        return uncached;
-    }
-    return *cache.object(key);
+    const QRect part = tile.x() < 0
+                           ? pixmap.rect()
+                           : QRect(tile * tileSide, QSize(tileSide, tileSide)).intersected(pixmap.rect());
+    QList<Band> bands = makeBands(tile.x() < 0 ? pixmap : pixmap.copy(part), zoom, cut);
+    // An empty picture weighs nothing; one too big to keep is made again when drawn.
+    const qint64 cost = bands.isEmpty() ? 1 : qint64(part.width()) * part.height() * zoom * zoom;
+    cache.insert(key, new QList<Band>(bands), cost);
+    return bands;
 }
 
-// A big picture drawn from zoomed tiles, only those in view.
-void drawTiles(QPainter* painter, const QPoint& origin, const QPixmap& pixmap, int zoom,
-               const QRect& visible) {
+// Draws the bands of a picture whose top-left falls on `origin`, those that meet `visible`.
+void drawBandsAt(QPainter* painter, const QPoint& origin, const QList<Band>& bands, const QRect& visible) {
+    for (const Band& band : bands) {
+        const QPoint at = origin + QPoint(0, band.top);
+        if (visible.intersects(QRect(at, band.picture.size())))
+            painter->drawPixmap(at, band.picture);
+    }
+}
+
+// Calls visit(topLeft, tile) for each tile of a big picture whose top-left falls on `origin` that
+// meets `visible`.
+template <typename Visit>
+void forEachTile(const QPoint& origin, const QPixmap& pixmap, int zoom, const QRect& visible, Visit visit) {
     const int side = tileSide * zoom;
     const QRect shown = QRect(origin, pixmap.size() * zoom) & visible;
     if (shown.isEmpty())
@@ -211,13 +201,18 @@ void drawTiles(QPainter* painter, const QPoint& origin, const QPixmap& pixmap, i
     const int firstColumn = (shown.left() - origin.x()) / side,
               lastColumn = (shown.right() - origin.x()) / side;
     const int firstRow = (shown.top() - origin.y()) / side, lastRow = (shown.bottom() - origin.y()) / side;
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            const QPixmap tile = zoomed(pixmap, zoom, QPoint(column, row));
-            if (!tile.isNull())
-                painter->drawPixmap(origin + QPoint(column, row) * side, tile);
-        }
-    }
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            visit(origin + QPoint(column, row) * side, QPoint(column, row));
+}
+
+bool isBig(const QPixmap& pixmap) {
+    return qint64(pixmap.width()) * pixmap.height() > largestWhole;
+}
+
+// Whether a small picture is drawn in bands of rows, or in one piece.
+bool cutWhole(const QPixmap& pixmap, bool fullOpacity) {
+    return fullOpacity && qint64(pixmap.width()) * pixmap.height() >= smallestCut;
 }
 
 } // namespace
@@ -233,7 +228,6 @@ bool isOpaque(const QPixmap& pixmap) {
 void drawPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap, const QRectF& source) {
     const int zoom = wholeZoom(painter);
     const bool whole = source == QRectF(pixmap.rect()) && target.size() == source.size();
-    const bool big = qint64(pixmap.width()) * pixmap.height() > largestWhole;
     if (zoom <= 1 || !whole) {
         painter->drawPixmap(target, pixmap, source);
         return;
@@ -241,46 +235,180 @@ void drawPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap
     const QTransform world = painter->worldTransform();
     const QPoint origin = devicePoint(world, target.topLeft());
     const QRect visible = visibleArea(painter);
+    // Under a fade the raster engine rounds a picture without alpha differently: cut only at full opacity.
+    const bool cut = painter->opacity() >= 1.0;
     painter->setWorldTransform(QTransform());
-    if (big) {
-        drawTiles(painter, origin, pixmap, zoom, visible);
+    if (isBig(pixmap)) {
+        forEachTile(origin, pixmap, zoom, visible, [&](const QPoint& at, const QPoint& tile) {
+            drawBandsAt(painter, at, bandsOf(pixmap, zoom, cut, tile), visible);
+        });
     } else {
-        const QPixmap picture = zoomed(pixmap, zoom);
-        if (!picture.isNull())
-            painter->drawPixmap(origin, picture);
+        drawBandsAt(painter, origin, bandsOf(pixmap, zoom, cutWhole(pixmap, cut)), visible);
     }
     painter->setWorldTransform(world);
 }
 
-void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap) {
-    const int zoom = wholeZoom(painter);
-    if (zoom == 0 || qint64(pixmap.width()) * pixmap.height() > largestPattern) {
-        painter->drawTiledPixmap(target, pixmap);
-        return;
-    }
-    const QList<Band>& bands = bandsOf(pixmap, zoom);
-    if (bands.isEmpty())
-        return;
-    const QTransform world = painter->worldTransform();
-    const QPoint topLeft = devicePoint(world, target.topLeft());
-    const QPoint bottomRight = devicePoint(world, target.bottomRight());
+namespace {
+
+// The device pixels a rectangle drawn through `world` covers, its corners placed as the picture's are.
+QRect deviceRect(const QTransform& world, const QRectF& r) {
+    return QRect(devicePoint(world, r.topLeft()), devicePoint(world, r.bottomRight()) - QPoint(1, 1));
+}
+
+// Where a repeated picture lands on the device: the part drawn, and the top-left of one repetition.
+struct TiledPlace {
+    QRect shown;
+    QPoint phase; // device point where a repetition of the zoomed picture starts
+    QSize size;   // the zoomed picture
+};
+
+TiledPlace placeTiled(const QTransform& world, const QRectF& target, const QPixmap& pixmap, int zoom,
+                      const QRect& visible) {
     // Only the part in view, with the tiles where they would fall had the whole target been drawn.
-    const QRect shown = QRect(topLeft, bottomRight - QPoint(1, 1)) & visibleArea(painter);
-    if (shown.isEmpty())
-        return;
-    const QSize size = pixmap.size() * zoom;
-    const int offsetX = floorMod(shown.left() - topLeft.x(), size.width());
-    // Each band is repeated across on its own rows of every repetition of the picture down the target.
-    painter->setWorldTransform(QTransform());
-    for (int top = shown.top() - floorMod(shown.top() - topLeft.y(), size.height()); top <= shown.bottom();
-         top += size.height()) {
+    const QRect whole = deviceRect(world, target);
+    return {whole & visible, whole.topLeft(), pixmap.size() * zoom};
+}
+
+// Calls draw(rows, band, repetitionTop) for the part of each band in view, down every repetition.
+template <typename Draw> void forEachBand(const TiledPlace& place, const QList<Band>& bands, Draw draw) {
+    const QRect& shown = place.shown;
+    const int height = place.size.height();
+    for (int top = shown.top() - floorMod(shown.top() - place.phase.y(), height); top <= shown.bottom();
+         top += height) {
         for (const Band& band : bands) {
             const QRect rows =
                 QRect(shown.left(), top + band.top, shown.width(), band.picture.height()) & shown;
             if (!rows.isEmpty())
-                painter->drawTiledPixmap(rows, band.picture, QPoint(offsetX, rows.top() - top - band.top));
+                draw(rows, band, top);
         }
+    }
+}
+
+// Each band repeated across on its own rows of every repetition down the place, less what is hidden;
+// the painter draws in device pixels.
+void drawBands(QPainter* painter, const TiledPlace& place, const QList<Band>& bands, const QRegion& hidden) {
+    if (place.shown.isEmpty())
+        return;
+    forEachBand(place, bands, [&](const QRect& rows, const Band& band, int top) {
+        const auto drawPart = [&](const QRect& part) {
+            const QPoint offset(floorMod(part.left() - place.phase.x(), place.size.width()),
+                                part.top() - top - band.top);
+            painter->drawTiledPixmap(part, band.picture, offset);
+        };
+        if (hidden.isEmpty() || !hidden.intersects(rows)) {
+            drawPart(rows);
+            return;
+        }
+        for (const QRect& part : QRegion(rows).subtracted(hidden))
+            drawPart(part);
+    });
+}
+
+} // namespace
+
+namespace {
+
+// The painter's own drawing of the strips between the target and the reach, as drawTiledPixelArt
+// fills them.
+void drawEdgesPlainly(QPainter* painter, const QRectF& target, const QPixmap& pixmap, const QRectF& reach) {
+    const double w = pixmap.width(), h = pixmap.height();
+    const double left = target.left() - reach.left(), right = reach.right() - target.right();
+    const double above = target.top() - reach.top(), below = reach.bottom() - target.bottom();
+    const double fromLeft = w - std::fmod(left, w); // the picture column at the reach's left edge
+    if (left > 0)
+        painter->drawTiledPixmap(QRectF(reach.left(), target.top(), left, target.height()), pixmap,
+                                 QPointF(fromLeft, 0));
+    if (right > 0)
+        painter->drawTiledPixmap(QRectF(target.right(), target.top(), right, target.height()), pixmap,
+                                 QPointF(std::fmod(target.width(), w), 0));
+    if (above > 0)
+        painter->drawTiledPixmap(QRectF(reach.left(), reach.top(), reach.width(), above), pixmap,
+                                 QPointF(fromLeft, 0));
+    if (below > 0)
+        painter->drawTiledPixmap(QRectF(reach.left(), target.bottom(), reach.width(), below), pixmap,
+                                 QPointF(fromLeft, std::max(0.0, h - below)));
+}
+
+} // namespace
+
+void drawTiledPixelArt(QPainter* painter, const QRectF& target, const QPixmap& pixmap, const QRegion& hidden,
+                       const QRectF& reach) {
+    const int zoom = wholeZoom(painter);
+    if (zoom == 0 || qint64(pixmap.width()) * pixmap.height() > largestPattern) {
+        painter->drawTiledPixmap(target, pixmap);
+        if (!reach.isEmpty() && !pixmap.isNull())
+            drawEdgesPlainly(painter, target, pixmap, reach);
+        return;
+    }
+    const QList<Band> bands = bandsOf(pixmap, zoom, true);
+    if (bands.isEmpty())
+        return;
+    const QTransform world = painter->worldTransform();
+    const QRect visible = visibleArea(painter);
+    const QRect inner = deviceRect(world, target);
+    const QPoint phase = inner.topLeft();
+    const QSize size = pixmap.size() * zoom;
+    painter->setWorldTransform(QTransform());
+    drawBands(painter, {inner & visible, phase, size}, bands, hidden);
+    if (!reach.isEmpty()) {
+        // The strips the target leaves bare inside the reach: the picture repeated across them at its
+        // own place on the left and right; above and below, set against the reach's edge so that its
+        // edge rows show there.
+        const QRect outer = deviceRect(world, reach);
+        const QRect left(QPoint(outer.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom()));
+        const QRect right(QPoint(inner.right() + 1, inner.top()), QPoint(outer.right(), inner.bottom()));
+        const QRect above(outer.topLeft(), QPoint(outer.right(), inner.top() - 1));
+        const QRect below(QPoint(outer.left(), inner.bottom() + 1), outer.bottomRight());
+        drawBands(painter, {left & visible, phase, size}, bands, hidden);
+        drawBands(painter, {right & visible, phase, size}, bands, hidden);
+        drawBands(painter, {above & visible, QPoint(phase.x(), outer.top()), size}, bands, hidden);
+        drawBands(painter, {below & visible, QPoint(phase.x(), outer.bottom() + 1 - size.height()), size},
+                  bands, hidden);
     }
     painter->setWorldTransform(world);
 }
+
+QRegion tiledOpaqueArea(const QPainter* painter, const QTransform& world, const QRectF& target,
+                        const QPixmap& pixmap) {
+    const int zoom = wholeZoom(painter, world);
+    if (zoom == 0 || pixmap.isNull() || qint64(pixmap.width()) * pixmap.height() > largestPattern)
+        return QRegion();
+    const QPaintDevice* device = painter->device();
+    const TiledPlace place =
+        placeTiled(world, target, pixmap, zoom, QRect(0, 0, device->width(), device->height()));
+    QRegion area;
+    if (place.shown.isEmpty())
+        return area;
+    forEachBand(place, bandsOf(pixmap, zoom, true), [&](const QRect& rows, const Band& band, int) {
+        if (band.opaque)
+            area += rows;
+    });
+    return area;
+}
+
+QRegion pixelArtOpaqueArea(const QPainter* painter, const QTransform& world, const QRectF& target,
+                           const QPixmap& pixmap, const QRectF& source) {
+    const int zoom = wholeZoom(painter, world);
+    const bool whole = source == QRectF(pixmap.rect()) && target.size() == source.size();
+    QRegion area;
+    if (zoom <= 1 || !whole || pixmap.isNull())
+        return area;
+    const QPaintDevice* device = painter->device();
+    const QRect visible(0, 0, device->width(), device->height());
+    const auto add = [&](const QPoint& at, const QList<Band>& bands) {
+        for (const Band& band : bands)
+            if (band.opaque)
+                area += QRect(at + QPoint(0, band.top), band.picture.size()) & visible;
+    };
+    const QPoint origin = devicePoint(world, target.topLeft());
+    if (isBig(pixmap)) {
+        forEachTile(origin, pixmap, zoom, visible, [&](const QPoint& at, const QPoint& tile) {
+            add(at, bandsOf(pixmap, zoom, true, tile));
+        });
+    } else {
+        add(origin, bandsOf(pixmap, zoom, cutWhole(pixmap, true)));
+    }
+    return area;
+}
+
 } // namespace ui

@@ -108,6 +108,13 @@ void Rectangle::setStrokeSides(Qt::Edges sides) {
     update();
 }
 
+void Rectangle::setFillsToEdges(bool fills) {
+    if (fills == m_fillToEdges)
+        return;
+    m_fillToEdges = fills;
+    update();
+}
+
 void Rectangle::setXRadius(double radius) {
     if (std::max(0.0, radius) == m_xRadius)
         return;
@@ -149,16 +156,33 @@ QBrush Rectangle::fillBrush() const {
     return QBrush();
 }
 
-void Rectangle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+QRectF Rectangle::fillRect() const {
     const double inset = m_strokeKind == StrokeKind::Solid ? m_strokeThickness / 2 : 0.0;
-    const QRectF inner = localRect().adjusted(inset, inset, -inset, -inset);
+    return localRect().adjusted(inset, inset, -inset, -inset);
+}
+
+void Rectangle::setHiddenArea(const QRegion& area, const QTransform& deviceTransform) {
+    m_hidden = area;
+    m_hiddenTransform = deviceTransform;
+}
+
+QRegion Rectangle::tiledOpaqueArea(const QPainter* painter, const QTransform& deviceTransform) const {
+    if (m_fillKind != FillKind::Bitmap || m_bitmapFill != BitmapFill::Tile || m_xRadius > 0 || m_yRadius > 0)
+        return QRegion();
+    return ui::tiledOpaqueArea(painter, deviceTransform, fillRect(), m_fillBitmap);
+}
+
+void Rectangle::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    const QRectF inner = fillRect();
     const bool rounded = m_xRadius > 0 || m_yRadius > 0;
     if (rounded)
         painter->setRenderHint(QPainter::Antialiasing, true);
     if (m_fillKind == FillKind::Bitmap && !rounded && !m_fillBitmap.isNull()) {
         // The fast paths: pixel art is drawn as it is, without smoothing.
         if (m_bitmapFill == BitmapFill::Tile)
-            drawTiledPixelArt(painter, inner, m_fillBitmap);
+            drawTiledPixelArt(painter, inner, m_fillBitmap,
+                              painter->worldTransform() == m_hiddenTransform ? m_hidden : QRegion(),
+                              m_fillToEdges ? localRect() : QRectF());
         else
             drawPixelArt(painter, inner, m_fillBitmap, QRectF(m_fillBitmap.rect()));
     } else if (m_fillKind == FillKind::Gradient && !rounded && paintCachedGradient(painter, inner)) {
@@ -193,8 +217,7 @@ QRectF Rectangle::opaqueRect() const {
     }
     if (!opaque)
         return QRectF();
-    const double inset = m_strokeKind == StrokeKind::Solid ? m_strokeThickness / 2 : 0.0;
-    return localRect().adjusted(inset, inset, -inset, -inset);
+    return fillRect();
 }
 
 bool Rectangle::paintCachedGradient(QPainter* painter, const QRectF& inner) {

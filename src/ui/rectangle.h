@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QGradientStops>
 #include <QPixmap>
+#include <QRegion>
+#include <QTransform>
 
 namespace ui {
 
@@ -49,6 +51,11 @@ public:
     Qt::Edges strokeSides() const { return m_strokeSides; }
     void setStrokeSides(Qt::Edges sides);
 
+    // A repeated picture fill that reaches the edges under the stroke, keeping its place: continued across
+    // by repeating it, above and below by its edge rows. Off by default: the stroke takes its width.
+    bool fillsToEdges() const { return m_fillToEdges; }
+    void setFillsToEdges(bool fills);
+
     double xRadius() const { return m_xRadius; }
     double yRadius() const { return m_yRadius; }
     void setXRadius(double radius);
@@ -70,6 +77,13 @@ public:
     // corners, a solid opaque colour or a repeated picture without transparent pixels); empty otherwise.
     QRectF opaqueRect() const;
 
+    // Device pixels that the next paint through `deviceTransform` may leave undrawn, because what is
+    // drawn after it covers them; only a repeated picture fill honours it, and only under that transform.
+    void setHiddenArea(const QRegion& area, const QTransform& deviceTransform);
+    // The device pixels a paint through `deviceTransform` on the painter's device surely covers fully
+    // opaque with a repeated picture fill (its wholly opaque rows); empty for any other fill.
+    QRegion tiledOpaqueArea(const QPainter* painter, const QTransform& deviceTransform) const;
+
 private:
     void updateContentFlag();
     void changeFill(FillKind kind);
@@ -78,9 +92,14 @@ private:
 
     bool paintCachedGradient(QPainter* painter, const QRectF& inner);
 
+    QRectF fillRect() const;
+
     QPixmap m_fillBitmap;
+    QRegion m_hidden;
+    QTransform m_hiddenTransform;
     mutable qint64 m_opaqueKey = 0; // the fill picture whose opacity m_opaqueFill holds
     mutable bool m_opaqueFill = false;
+    bool m_fillToEdges = false;
     QPixmap m_gradientCache; // the gradient fill drawn once for m_gradientCacheRect
     QRect m_gradientCacheRect;
     QGradientStops m_gradientCacheStops;

@@ -1,5 +1,6 @@
 #include "ui/window.h"
 
+#include "ui/image.h"
 #include "ui/layout.h"
 #include "ui/rectangle.h"
 
@@ -200,17 +201,28 @@ void Window::resizeEvent(QResizeEvent* event) {
 
 namespace {
 
-// Where the cover surely paints every pixel, in whole scene pixels: nothing above it turns its pixels
-// into something else (an effect, a clip, a fade) and it is only moved and scaled.
-QRect surelyCovered(const Rectangle* cover) {
-    if (!cover || !cover->isVisible() || cover->effectiveOpacity() < 1.0)
-        return QRect();
-    for (const QGraphicsItem* item = cover; item; item = item->parentItem()) {
+// Whether the item's pixels reach the window as it paints them: nothing above it draws it elsewhere
+// first or turns its pixels into something else (an effect, a clip, a cache), and it is only moved
+// and scaled.
+bool drawnAsItIs(const QGraphicsItem* item) {
+    if (item->cacheMode() != QGraphicsItem::NoCache || item->sceneTransform().type() > QTransform::TxScale)
+        return false;
+    for (; item; item = item->parentItem()) {
         if ((item->graphicsEffect() && item->graphicsEffect()->isEnabled()) ||
             (item->flags() & QGraphicsItem::ItemClipsChildrenToShape))
-            return QRect();
+            return false;
     }
-    if (cover->sceneTransform().type() > QTransform::TxScale)
+    return true;
+}
+
+// Whether the item paints its own pixels unchanged: shown, not faded and drawn as it is.
+bool paintsFully(const QGraphicsItem* item) {
+    return item && item->isVisible() && item->effectiveOpacity() >= 1.0 && drawnAsItIs(item);
+}
+
+// Where the cover surely paints every pixel, in whole scene pixels.
+QRect surelyCovered(const Rectangle* cover) {
+    if (!paintsFully(cover))
         return QRect();
     // One pixel in from each edge: the picture's edges round to whole pixels.
     const QRectF area = cover->mapRectToScene(cover->opaqueRect()).adjusted(1, 1, -1, -1);
@@ -223,7 +235,60 @@ QRect surelyCovered(const Rectangle* cover) {
 
 } // namespace
 
+void Window::setLayers(const QList<Control*>& backToFront) {
+    m_layers.clear();
+    for (Control* layer : backToFront)
+        m_layers.append(layer);
+}
+
+namespace {
+
+// The rows of `area` that it fills across the whole of [0, width).
+QRegion wholeRows(const QRegion& area, int width) {
+    QRegion rows;
+    int top = 0, bottom = -1, reached = 0; // the band being read, and how far its spans reach unbroken
+    for (const QRect& r : area) {
+        if (r.top() != top || r.bottom() != bottom) {
+            top = r.top(), bottom = r.bottom(), reached = 0;
+        }
+        if (r.left() <= reached)
+            reached = std::max(reached, r.right() + 1);
+        if (reached >= width)
+            rows += QRect(0, top, width, bottom - top + 1);
+    }
+    return rows;
+}
+
+} // namespace
+
+void Window::hideCoveredLayerRows(const QPainter* painter) {
+    // From the front back: each layer is told what those in front of it cover, then adds its own.
+    const QTransform view = painter->worldTransform();
+    const int width = painter->device()->width();
+    QRegion layers, pictures;
+    for (auto it = m_layers.crbegin(); it != m_layers.crend(); ++it) {
+        Control* item = *it;
+        if (!item || item->scene() != m_scene || !drawnAsItIs(item))
+            continue;
+        const QTransform device = item->sceneTransform() * view;
+        if (auto* layer = qobject_cast<Rectangle*>(item)) {
+            layer->setHiddenArea(layers + wholeRows(pictures, width), device);
+            if (paintsFully(layer))
+                layers += layer->tiledOpaqueArea(painter, device);
+        } else if (auto* picture = qobject_cast<Image*>(item); picture && paintsFully(picture)) {
+            pictures += picture->opaqueArea(painter, device);
+        }
+    }
+}
+
+void Window::showAllLayerRows() {
+    for (Control* item : std::as_const(m_layers))
+        if (auto* layer = qobject_cast<Rectangle*>(item))
+            layer->setHiddenArea(QRegion(), QTransform());
+}
+
 void Window::drawBackground(QPainter* painter, const QRectF& rect) {
+    hideCoveredLayerRows(painter);
     const QRect covered = surelyCovered(m_cover);
     if (covered.isEmpty() || painter->worldTransform().type() > QTransform::TxTranslate) {
         QGraphicsView::drawBackground(painter, rect);
@@ -236,6 +301,7 @@ void Window::drawBackground(QPainter* painter, const QRectF& rect) {
 
 void Window::paintEvent(QPaintEvent* event) {
     QGraphicsView::paintEvent(event);
+    showAllLayerRows();
     if (!m_offscreen)
         emit painted();
 }

@@ -42,6 +42,11 @@ public:
     // A rectangle drawn opaque over most of the window (a level's far layer): the black background is
     // filled only where it does not cover. Null for none; forgotten when the rectangle goes.
     void setBackgroundCover(Rectangle* cover) { m_cover = cover; }
+    // The level's parallax layers (rectangles) and the pictures drawn among them (images), in the order
+    // they are drawn, back to front. Each layer leaves undrawn the rows that the wholly opaque rows of
+    // the layers in front of it cover, and the rows that the pictures in front of it cover together
+    // across the whole window. Forgotten when they go.
+    void setLayers(const QList<Control*>& backToFront);
 
     // The whole client area drawn offscreen, scaled to the given size.
     QImage renderToImage(const QSize& size) const;
@@ -71,10 +76,14 @@ private:
     void chooseRenderer();
     void centreOnScreen();
     void fitSceneToClient();
+    // Before a frame: tells each layer what the layers in front of it cover; after it, forgets.
+    void hideCoveredLayerRows(const QPainter* painter);
+    void showAllLayerRows();
 
     QGraphicsScene* m_scene;
     Control* m_root;
     QPointer<Rectangle> m_cover;
+    QList<QPointer<Control>> m_layers;
     QSize m_clientSize{1336, 736};
     bool m_openGL = false;
     mutable bool m_offscreen = false; // drawing for renderInto: not a frame on screen
