@@ -1,7 +1,6 @@
 #include "screens/tmenusphere.h"
 
 #include <QPainter>
-#include <QRadialGradient>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,12 +14,7 @@ QImage remplie(const QSize& taille, const QPointF& centre, double rayon, double 
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
-    QRadialGradient g(centre, rayon, centre + QPointF(-0.35 * rayon + 0.15 * rayon * derive, -0.4 * rayon));
-    g.setColorAt(0.0, QColor(0xF4, 0xF4, 0xF4));
-    g.setColorAt(0.25, QColor(0xB8, 0xC4, 0xD0));
-    g.setColorAt(0.8, QColor(0x50, 0x58, 0x60));
-    g.setColorAt(1.0, QColor(0x20, 0x20, 0x20));
-    p.setBrush(g);
+    p.setBrush(degradeSphere(centre, rayon, derive));
     p.drawEllipse(centre, rayon, rayon);
     return image;
 }

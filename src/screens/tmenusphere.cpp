@@ -1,10 +1,18 @@
 #include "screens/tmenusphere.h"
 
 #include <QPainter>
-#include <QRadialGradient>
 
 #include <algorithm>
 #include <cmath>
+
+QRadialGradient degradeSphere(const QPointF& centre, double rayon, double derive) {
+    QRadialGradient g(centre, rayon, centre + QPointF(-0.35 * rayon + 0.15 * rayon * derive, -0.4 * rayon));
+    g.setColorAt(0.0, QColor(0xF4, 0xF4, 0xF4));
+    g.setColorAt(0.25, QColor(0xB8, 0xC4, 0xD0));
+    g.setColorAt(0.8, QColor(0x50, 0x58, 0x60));
+    g.setColorAt(1.0, QColor(0x20, 0x20, 0x20));
+    return g;
+}
 
 QImage SpheresEclairees::peindre(int rayon, double derive) {
     const int cote = 2 * rayon + 2;
@@ -14,15 +22,8 @@ QImage SpheresEclairees::peindre(int rayon, double derive) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
     const QPointF centre(rayon + 1, rayon + 1);
-    const double r = rayon;
-    // Lit from the front and above.
-    QRadialGradient g(centre, r, centre + QPointF(-0.35 * r + 0.15 * r * derive, -0.4 * r));
-    g.setColorAt(0.0, QColor(0xF4, 0xF4, 0xF4));
-    g.setColorAt(0.25, QColor(0xB8, 0xC4, 0xD0));
-    g.setColorAt(0.8, QColor(0x50, 0x58, 0x60));
-    g.setColorAt(1.0, QColor(0x20, 0x20, 0x20));
-    p.setBrush(g);
-    p.drawEllipse(centre, r, r);
+    p.setBrush(degradeSphere(centre, rayon, derive));
+    p.drawEllipse(centre, double(rayon), double(rayon));
     return image;
 }
 

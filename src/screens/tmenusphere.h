@@ -2,10 +2,15 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRadialGradient>
 
 #include <vector>
 
 class QPainter;
+
+// The light on a sphere: from a highlight near the top left (moved sideways by derive, -1..1) to a
+// dark rim.
+QRadialGradient degradeSphere(const QPointF& centre, double rayon, double derive);
 
 // The menu's lit spheres: a radial gradient from a highlight near the top left to a dark rim, the
 // highlight drifting sideways as a sphere spins. A few drift positions are drawn once, at the largest
