@@ -3,6 +3,7 @@
 #include "screens/tfmap.h"
 #include "ui/floatanimation.h"
 #include "ui/image.h"
+#include "ui/pixelart.h"
 #include "ui/resources.h"
 
 // Open zones start their first level and remember their bonus stage; locked ones, and the zones
@@ -72,6 +73,21 @@ TEST_F(JeuTest, HoveringAnOpenZoneDecodesItsFirstLevelAhead) {
     EXPECT_EQ(f.nomNiveau, "foretOuest");
     EXPECT_LT(ui::Resources::picturesAhead(), avant / 4);
     ui::Resources::forgetImages();
+}
+
+// The zoomed copies of a level's pictures go when another level is entered: what is kept never grows
+// past what one level draws.
+TEST_F(JeuTest, EnteringALevelDropsTheZoomedCopiesOfTheOneBefore) {
+    TfMain& f = creer();
+    f.afficherStage(TStage::map);
+    emit f.frmMap->imgForet->clicked();
+    f.renderToImage(f.clientSize());
+    EXPECT_GT(ui::zoomedPixelsKept(), 0);
+    f.afficherStage(TStage::map);
+    emit f.frmMap->imgForet->clicked();
+    EXPECT_EQ(ui::zoomedPixelsKept(), 0);
+    f.renderToImage(f.clientSize());
+    EXPECT_GT(ui::zoomedPixelsKept(), 0);
 }
 
 TEST_F(JeuTest, MapZonePulseKeepsItsProportions) {

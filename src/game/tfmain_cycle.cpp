@@ -9,6 +9,7 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/mediaplayer.h"
+#include "ui/pixelart.h"
 #include "ui/rectangle.h"
 #include "ui/timer.h"
 
@@ -165,4 +166,5 @@ void TfMain::libererListes() {
     }
     qDeleteAll(listeScrollings);
     listeScrollings.clear();
+    ui::forgetZoomedPictures();
 }

@@ -165,6 +165,18 @@ QCache<ZoomKey, QList<Band>>& bandCache() {
     return cache;
 }
 
+} // namespace
+
+void forgetZoomedPictures() {
+    bandCache().clear();
+}
+
+qint64 zoomedPixelsKept() {
+    return bandCache().totalCost();
+}
+
+namespace {
+
 // The bands of a picture (or of one tile of it) at this zoom, made once and kept while there is room.
 QList<Band> bandsOf(const QPixmap& pixmap, int zoom, bool cut, QPoint tile = QPoint(-1, -1)) {
     auto& cache = bandCache();
