@@ -194,11 +194,12 @@ QList<TVue3D::Projete> TVue3D::projeter(const QRectF& bounds) const {
     monde.rotate(Dummy1->rotation().x(), 1, 0, 0);
     QList<Projete> vues;
     const double echelle = echelleVue(bounds);
-    for (const TObjet3D* s : spheres) {
+    for (int n = 0; n < spheres.size(); ++n) {
+        const TObjet3D* s = spheres.at(n);
         const QVector3D p = monde.map(s->position());
         const double perspective = kCamera / (kCamera + p.z());
         vues.append({bounds.center() + QPointF(p.x(), -p.y()) * echelle * perspective,
-                     1.5 * echelle * perspective, p.z(), s->rotation().y() + s->rotation().x()});
+                     1.5 * echelle * perspective, p.z(), s->rotation().y() + s->rotation().x(), n});
     }
     std::sort(vues.begin(), vues.end(),
               [](const Projete& a, const Projete& b) { return a.profondeur > b.profondeur; });
@@ -214,13 +215,15 @@ double TVue3D::rayonMax(const QRectF& bounds) const {
 }
 
 void TVue3D::rafraichir() {
-    // Only where the spheres were and where they are now: the menu under the rest stays as drawn.
-    QRectF zone;
-    for (const Projete& v : projeter(localRect()))
-        zone |= QRectF(v.centre - QPointF(v.rayon, v.rayon), QSizeF(2 * v.rayon, 2 * v.rayon));
-    zone.adjust(-2, -2, 2, 2); // the smoothed edges
-    update(zone | m_dessine);
-    m_dessine = zone;
+    // Only where each sphere was and where it is now: the menu under the rest stays as drawn.
+    m_dessines.resize(spheres.size());
+    for (const Projete& v : projeter(localRect())) {
+        const QRectF zone = QRectF(v.centre - QPointF(v.rayon, v.rayon), QSizeF(2 * v.rayon, 2 * v.rayon))
+                                .adjusted(-2, -2, 2, 2); // the smoothed edges
+        QRectF& avant = m_dessines[v.numero];
+        update(zone | avant);
+        avant = zone;
+    }
 }
 
 void TVue3D::dessiner(QPainter* painter, const QRectF& bounds) {

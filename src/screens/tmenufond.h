@@ -94,11 +94,12 @@ private:
         double rayon;
         float profondeur;
         float tour;
+        int numero; // its place in `spheres`
     };
     QList<Projete> projeter(const QRectF& bounds) const;
     double rayonMax(const QRectF& bounds) const;
     void dessiner(QPainter* painter, const QRectF& bounds);
 
-    QRectF m_dessine; // where the spheres were last asked to be drawn
+    QList<QRectF> m_dessines; // where each sphere was last asked to be drawn
     SpheresEclairees m_spheres;
 };
