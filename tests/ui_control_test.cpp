@@ -617,7 +617,7 @@ TEST(UiControl, GradientFillsKeepTheirPixelsWhenCopied) {
 }
 
 // A background cover only saves filling what it paints over: the window looks the same with or without
-// it, whether the cover is opaque, translucent, faded, hidden, off-grid or scaled.
+// it, whether the cover is opaque, translucent, a gradient, faded, hidden, off-grid or scaled.
 TEST(UiWindow, BackgroundCoverChangesNoPixel) {
     const struct {
         const char* name;
@@ -626,8 +626,11 @@ TEST(UiWindow, BackgroundCoverChangesNoPixel) {
         double opacity;
         bool visible;
         double scale;
+        QColor gradientTo = QColor(); // a gradient from `color` to this one, when given
     } cases[] = {
         {"opaque", QColor(10, 200, 30), QPointF(20, 10), 1, true, 1},
+        {"gradient", QColor(10, 200, 30), QPointF(20, 10), 1, true, 1, QColor(200, 10, 90)},
+        {"translucentGradient", QColor(10, 200, 30), QPointF(20, 10), 1, true, 1, QColor(200, 10, 90, 100)},
         {"offGrid", QColor(10, 200, 30), QPointF(20.5, 10.25), 1, true, 1},
         {"scaled", QColor(10, 200, 30), QPointF(3, 7), 1, true, 2},
         {"translucent", QColor(10, 200, 30, 128), QPointF(20, 10), 1, true, 1},
@@ -639,6 +642,8 @@ TEST(UiWindow, BackgroundCoverChangesNoPixel) {
         w.setClientSize(200, 120);
         auto* cover = new Rectangle(w.root());
         cover->setFillColor(c.color);
+        if (c.gradientTo.isValid())
+            cover->setFillGradient({{0.0, c.color}, {1.0, c.gradientTo}}, GradientShape::Radial);
         cover->setStrokeKind(StrokeKind::Solid);
         cover->setStrokeColor(QColor(0, 0, 0, 0));
         cover->setSize(QSizeF(150, 90));

@@ -8,6 +8,7 @@
 #include "screens/tgamehowtoplay.h"
 #include "screens/tgameintro.h"
 #include "screens/tgamemenu.h"
+#include "screens/tmenufond.h"
 #include "screens/uutils_config.h"
 #include "screens/uutils_fichiers.h"
 #include "ui/bitmaplistanimation.h"
@@ -73,6 +74,8 @@ void TfMain::afficherIntro() {
 }
 
 void TfMain::afficherMenu() {
+    // The menu's background paints the whole window: the window fills nothing under it.
+    setBackgroundCover(frmGameMenu->recFond);
     frmGameMenu->mpMusique->setVolume(volumeMusique);
     frmGameMenu->opacity = opacity;
     frmGameMenu->nbOpacity->setValue(opacity);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -208,6 +209,10 @@ QRectF Rectangle::opaqueRect() const {
     bool opaque = false;
     if (m_fillKind == FillKind::Solid) {
         opaque = m_fillColor.alpha() == 255;
+    } else if (m_fillKind == FillKind::Gradient) {
+        opaque = !m_gradientStops.isEmpty() &&
+                 std::all_of(m_gradientStops.cbegin(), m_gradientStops.cend(),
+                             [](const QGradientStop& stop) { return stop.second.alpha() == 255; });
     } else if (m_fillKind == FillKind::Bitmap && m_bitmapFill == BitmapFill::Tile) {
         if (m_opaqueKey != m_fillBitmap.cacheKey()) {
             m_opaqueKey = m_fillBitmap.cacheKey();

@@ -74,7 +74,8 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
     // The part of the rectangle, in its own coordinates, that its fill paints fully opaque (square
-    // corners, a solid opaque colour or a repeated picture without transparent pixels); empty otherwise.
+    // corners, a solid opaque colour, a gradient between opaque colours or a repeated picture without
+    // transparent pixels); empty otherwise.
     QRectF opaqueRect() const;
 
     // Device pixels that the next paint through `deviceTransform` may leave undrawn, because what is
