@@ -2,7 +2,8 @@
 # What the real window costs on a machine without a GPU: starts a virtual X server and a window
 # manager on a free display, launches the game with a temporary HOME, and prints launch to first
 # frame, the cores used in the main menu, resident memory, frames presented a second in the menu and,
-# with --play, the same in play (a new game, the first level of the forest, the hero running right).
+# with --play, the same on the world map and in play (a new game, the first level of the forest, the
+# hero running right).
 #
 # usage: scripts/window-figures.sh [--binary PATH] [--screen WxHxD] [--wait S] [--secs S] [--play]
 #                                  [--shots DIR]
@@ -11,7 +12,7 @@
 #             gives the window its default 1920x1080)
 #   --wait    seconds after the first frame before the menu is measured (the intro ends first; 15)
 #   --secs    seconds of each measure (10)
-#   --play    also go into play and measure there
+#   --play    also go to the world map and into play and measure there
 #   --shots   a screenshot of each step into this folder (needs ImageMagick's import)
 # Needs Xvfb, openbox and, for --play, xdotool. Leaves nothing running behind it.
 set -u
@@ -142,6 +143,9 @@ shot howtoplay
 click 491 887 2.5 # Skip how to play
 click 890 932 2.5 # Skip story
 shot map
+mark=$(wc -l <"$log")
+echo "world map: $(cores) cores over $secs s; $(memory)"
+echo "world map: presented frames a second $(fps_since "$mark")"
 click 168 520 4 # the forest
 shot play
 mark=$(wc -l <"$log")
