@@ -7,15 +7,23 @@
 
 namespace ui {
 
-qint64 frameAlignedWake(qint64 nowMs, qint64 dueMs) {
+namespace {
+
+// Whole frames up to ms, rounded down, times before the clock's start included.
+qint64 framesDownTo(qint64 ms) {
     constexpr qint64 frame = Scheduler::kFrameIntervalMs;
-    const qint64 boundary = dueMs >= 0 ? (dueMs + frame - 1) / frame * frame : dueMs / frame * frame;
+    return ms >= 0 ? ms / frame : -((-ms + frame - 1) / frame);
+}
+
+} // namespace
+
+qint64 frameAlignedWake(qint64 nowMs, qint64 dueMs) {
+    const qint64 boundary = -framesDownTo(-dueMs) * Scheduler::kFrameIntervalMs; // rounded up
     return std::max(nowMs, boundary);
 }
 
 qint64 frameStart(qint64 nowMs) {
-    constexpr qint64 frame = Scheduler::kFrameIntervalMs;
-    return nowMs >= 0 ? nowMs / frame * frame : (nowMs - frame + 1) / frame * frame;
+    return framesDownTo(nowMs) * Scheduler::kFrameIntervalMs;
 }
 
 SchedulerDriver::SchedulerDriver(QObject* parent) : QObject(parent) {
