@@ -1,42 +1,34 @@
 #pragma once
 
+#include "game/jeuhorsecran.h"
 #include "game/tfmain.h"
-#include "game/uutils.h"
-#include "ui/clock.h"
 #include "ui/scheduler.h"
 
-#include <QTemporaryDir>
+#include <QDir>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
-// A main window in a temporary application folder, on a virtual clock, without sound.
+// A main window in a temporary application folder, on a virtual clock, without sound: the game's own
+// headless set-up, made for each test and undone after it.
 class JeuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        qputenv("ZORVEK_AUDIO", "off");
-        // The menu reads and writes the player's settings under HOME: keep the real ones out.
-        ancienHome = qgetenv("HOME");
-        qputenv("HOME", dossier.path().toUtf8());
-        ui::Scheduler::instance().reset();
-        ui::Scheduler::instance().setClock(&horloge);
-        remplacerCheminApplication(dossier.path());
+        horsEcran.emplace();
+        dossier = QDir(horsEcran->dossier());
     }
     void TearDown() override {
         fenetre.reset();
-        remplacerCheminApplication(QString());
-        qputenv("HOME", ancienHome);
-        ui::Scheduler::instance().reset();
-        ui::Scheduler::instance().setClock(nullptr);
+        horsEcran.reset();
     }
     TfMain& creer() {
         fenetre = std::make_unique<TfMain>();
         return *fenetre;
     }
-    void avancer(qint64 ms) { ui::Scheduler::instance().advance(ms); }
+    void avancer(qint64 ms) { TJeuHorsEcran::avancer(ms); }
 
-    ui::VirtualClock horloge;
-    QByteArray ancienHome;
-    QTemporaryDir dossier;
+    std::optional<TJeuHorsEcran> horsEcran;
+    QDir dossier; // the run's HOME and application folder
     std::unique_ptr<TfMain> fenetre;
 };
