@@ -1,6 +1,9 @@
 #pragma once
 
 #include "game/jeuhorsecran.h"
+#include "game/tfmain.h"
+#include "ui/image.h"
+#include "ui/timer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,6 +54,36 @@ public:
 private:
     benchmark::State& state_;
     double total_ = 0;
+};
+
+// Into play on a level, with lives to spare; the bench drives the ticks itself, one per step.
+inline void entrerEnJeu(TfMain& f, const QString& niveau) {
+    f.difficulte = TDifficulte::difficile;
+    f.nbVie = 1000;
+    f.nomNiveau = niveau;
+    f.afficherStage(TStage::jeu);
+    f.tGameloop->setEnabled(false);
+}
+
+// The hero walking right through the level, one tick a step, and put back at its start now and then
+// so that the walk never ends against the level's last wall.
+class Promenade {
+public:
+    explicit Promenade(TfMain& f) : f_(f), depart_(f.joueur->position()) {}
+    void pas() {
+        f_.toucheDroite = true;
+        f_.executerBoucleJeu();
+    }
+    // After each measured step: back to the start every 600 steps.
+    void suite() {
+        if (++pas_ % 600 == 0)
+            f_.joueur->setPosition(depart_);
+    }
+
+private:
+    TfMain& f_;
+    QPointF depart_;
+    int pas_ = 0;
 };
 
 // The embedded levels by name, in alphabetical order.

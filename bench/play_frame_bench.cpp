@@ -6,10 +6,8 @@
 #include "banc_jeu.h"
 
 #include "game/tfmain.h"
-#include "ui/image.h"
 #include "ui/layout.h"
 #include "ui/scheduler.h"
-#include "ui/timer.h"
 #include <cstdio>
 
 #include <QFile>
@@ -35,12 +33,7 @@ int objetsEnVue(const TfMain& f) {
 
 void entrerEnJeu(TfMain& f, const QString& niveau, QSize taille) {
     f.setClientSize(taille.width(), taille.height());
-    f.difficulte = TDifficulte::difficile;
-    f.nbVie = 1000;
-    f.nomNiveau = niveau;
-    f.afficherStage(TStage::jeu);
-    // The bench drives the ticks itself, one per frame.
-    f.tGameloop->setEnabled(false);
+    banc::entrerEnJeu(f, niveau);
 }
 
 void BM_PlayFrame(benchmark::State& state, const QString& niveau, QSize taille) {
@@ -49,20 +42,16 @@ void BM_PlayFrame(benchmark::State& state, const QString& niveau, QSize taille) 
         TfMain fenetre;
         entrerEnJeu(fenetre, niveau, taille);
         QImage cible(taille, QImage::Format_ARGB32_Premultiplied);
-        const QPointF depart = fenetre.joueur->position();
-        int pas = 0;
+        Promenade promenade(fenetre);
         Budget budget(state);
         for (auto _ : state) {
             budget.mesurer([&] {
-                fenetre.toucheDroite = true;
-                fenetre.executerBoucleJeu();
+                promenade.pas();
                 ui::Scheduler::instance().advance(16);
                 fenetre.renderInto(cible);
             });
             benchmark::DoNotOptimize(cible.constBits());
-            // Back to the start now and then, so the walk never ends against the level's last wall.
-            if (++pas % 600 == 0)
-                fenetre.joueur->setPosition(depart);
+            promenade.suite();
         }
     }
 }
@@ -73,9 +62,9 @@ bool ecrireImage(const QString& niveau, QSize taille, int pas, const QString& so
     const Environnement environnement;
     TfMain fenetre;
     entrerEnJeu(fenetre, niveau, taille);
+    Promenade promenade(fenetre);
     for (int i = 0; i < pas; ++i) {
-        fenetre.toucheDroite = true;
-        fenetre.executerBoucleJeu();
+        promenade.pas();
         ui::Scheduler::instance().advance(16);
     }
     QImage cible(taille, QImage::Format_ARGB32_Premultiplied);
@@ -104,9 +93,9 @@ int visiterTousLesNiveaux(QSize taille) {
     for (int tour = 0; tour < 2; ++tour) {
         for (const QString& nom : niveauxEmbarques()) {
             entrerEnJeu(fenetre, nom, taille);
+            Promenade promenade(fenetre);
             for (int i = 0; i < 60; ++i) {
-                fenetre.toucheDroite = true;
-                fenetre.executerBoucleJeu();
+                promenade.pas();
                 ui::Scheduler::instance().advance(16);
                 fenetre.renderInto(cible);
             }

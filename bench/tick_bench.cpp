@@ -3,10 +3,7 @@
 // animations run between ticks as in play, so their cost is measured with the scheduler's frame.
 #include "banc_jeu.h"
 #include "game/tfmain.h"
-#include "ui/image.h"
-#include "ui/layout.h"
 #include "ui/scheduler.h"
-#include "ui/timer.h"
 
 namespace {
 
@@ -19,24 +16,14 @@ void BM_Tick(benchmark::State& state) {
     const banc::Environnement environnement;
     {
         TfMain fenetre;
-        fenetre.difficulte = TDifficulte::difficile;
-        fenetre.nbVie = 1000;
-        fenetre.nomNiveau = nom;
-        fenetre.afficherStage(TStage::jeu);
-        // The ticks are driven here, one per iteration, with the clock moved between them untimed.
-        fenetre.tGameloop->setEnabled(false);
-        const QPointF depart = fenetre.joueur->position();
-        int pas = 0;
+        banc::entrerEnJeu(fenetre, nom);
+        // One tick per iteration, with the clock moved between them untimed.
+        banc::Promenade promenade(fenetre);
         banc::Budget budget(state);
         for (auto _ : state) {
-            budget.mesurer([&] {
-                fenetre.toucheDroite = true;
-                fenetre.executerBoucleJeu();
-            });
+            budget.mesurer([&] { promenade.pas(); });
             ui::Scheduler::instance().advance(16);
-            // Back to the start now and then, so the walk never ends against the level's last wall.
-            if (++pas % 600 == 0)
-                fenetre.joueur->setPosition(depart);
+            promenade.suite();
         }
         state.SetLabel(nom.toStdString());
     }
