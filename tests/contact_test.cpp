@@ -137,13 +137,7 @@ TEST_F(PartieTest, BoardingAMovingPlatformAgainDoesNotJerkTheHero) {
     };
     ui::Image* mobile = plateforme(200, true);
     plateforme(296, false);
-    const auto pas = [this](double xHeros) -> double {
-        f().joueur->setPosition(QPointF(xHeros, 302 - f().joueur->height()));
-        f().vitesseY = 0;
-        f().testerCollisions();
-        EXPECT_TRUE(f().enCollisionAvecPlateforme);
-        return f().joueur->x();
-    };
+    const auto pas = [this](double xHeros) { return xSurPlateformes(xHeros); };
     pas(200);
     mobile->setX(210);
     EXPECT_DOUBLE_EQ(pas(200), 210) << "carried by its move";

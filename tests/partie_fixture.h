@@ -124,6 +124,25 @@ protected:
     }
     void appuyer(int cleQt, const QString& texte = QString()) { cle(QEvent::KeyPress, cleQt, texte); }
     void relacher(int cleQt, const QString& texte = QString()) { cle(QEvent::KeyRelease, cleQt, texte); }
+    void taper(int cleQt) {
+        appuyer(cleQt);
+        relacher(cleQt);
+    }
+    // A press the keyboard repeats while the key is held.
+    void repeter(int cleQt) {
+        QKeyEvent e(QEvent::KeyPress, cleQt, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(fenetre.get(), &e);
+    }
+
+    // The hero set on platforms whose top is at y 300, at x, and the collision test run: where it
+    // leaves him across (he must stand on a platform).
+    double xSurPlateformes(double xHeros) {
+        f().joueur->setPosition(QPointF(xHeros, 302 - f().joueur->height()));
+        f().vitesseY = 0;
+        f().testerCollisions();
+        EXPECT_TRUE(f().enCollisionAvecPlateforme);
+        return f().joueur->x();
+    }
 
     // Where the hero is drawn on the play area: his place in the level plus the level's offset.
     QPointF surEcran() const {

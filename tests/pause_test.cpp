@@ -23,14 +23,6 @@ protected:
         entrer(n);
         ticks(2);
     }
-    void taper(int cleQt) {
-        appuyer(cleQt);
-        relacher(cleQt);
-    }
-    void repeter(int cleQt) {
-        QKeyEvent e(QEvent::KeyPress, cleQt, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(fenetre.get(), &e);
-    }
     // Right released and pressed again at once: a run with the great boots.
     void courirADroite() {
         f().aSuperBottes = true;

@@ -76,14 +76,6 @@ protected:
         f().maxTime = f().MaxTimeEasy;
         f().initialiserNiveau(true, -1, -1, 1);
     }
-    void taper(int cleQt) {
-        appuyer(cleQt);
-        relacher(cleQt);
-    }
-    void repeter(int cleQt) {
-        QKeyEvent e(QEvent::KeyPress, cleQt, Qt::NoModifier, QString(), true);
-        QApplication::sendEvent(fenetre.get(), &e);
-    }
     // The hero at a shop, as the collision test leaves him, and the shop opened by its action.
     void ouvrirBoutique() {
         f().recInfoSpecial->setTagString(QStringLiteral("store:Food:Fresh"));
@@ -575,13 +567,7 @@ TEST_F(PartieTest, SteppingBetweenMovingPlatformsNeverJerksTheHero) {
     };
     ui::Image* a = mobile(200);
     ui::Image* b = mobile(296);
-    const auto pas = [this](double xHeros) -> double {
-        f().joueur->setPosition(QPointF(xHeros, 302 - f().joueur->height()));
-        f().vitesseY = 0;
-        f().testerCollisions();
-        EXPECT_TRUE(f().enCollisionAvecPlateforme);
-        return f().joueur->x();
-    };
+    const auto pas = [this](double xHeros) { return xSurPlateformes(xHeros); };
     const auto enLAir = [this] {
         f().joueur->setPosition(QPointF(700, 0));
         f().testerCollisions();

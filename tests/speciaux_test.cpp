@@ -33,10 +33,6 @@ protected:
     }
     void appuyerAction() { appuyer(Qt::Key_A, QStringLiteral("a")); }
     void relacherAction() { relacher(Qt::Key_A, QStringLiteral("a")); }
-    void taper(int cleQt) {
-        appuyer(cleQt);
-        relacher(cleQt);
-    }
     // The hero stands at a special object whose action text is `action`, as the collision test
     // leaves the info box, and presses the action key.
     void agir(const QString& action) {
