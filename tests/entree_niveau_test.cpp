@@ -8,7 +8,7 @@
 #include "ui/scheduler.h"
 #include "ui/timer.h"
 
-#include <QChildEvent>
+#include <QEvent>
 #include <functional>
 #include <vector>
 
@@ -96,7 +96,8 @@ protected:
     }
 
     static Attente nomDuNiveau() {
-        return {"the level name's delay", 2000, [](const TfMain& w) { return w.layNomNiveau->opacity() == 1; }};
+        return {"the level name's delay", 2000,
+                [](const TfMain& w) { return w.layNomNiveau->opacity() == 1; }};
     }
 };
 
