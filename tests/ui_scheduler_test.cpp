@@ -195,6 +195,30 @@ TEST_F(SchedulerTest, PumpUntilTheFrameStartKeepsTimersOnTheGrid) {
     EXPECT_EQ(log, (std::vector<Fired>{{"tick", 16}, {"tick", 32}}));
 }
 
+// Long work inside a frame (a level load) moves the clock on. After catchUp(), what the work starts
+// counts from the clock's frame, and the rest of the frame's work does not see time go back.
+TEST_F(SchedulerTest, CatchUpStartsWhatFollowsLongWorkFromItsEnd) {
+    ui::Timer* suite = makeTimer("after", 96, false);
+    ui::Timer* chargement = makeTimer("load", 16);
+    chargement->setOnTimer([&] {
+        chargement->setEnabled(false);
+        time.clock().advanceMs(1000);
+        ui::Scheduler::instance().catchUp();
+        log.push_back({"loaded", time.now()});
+        suite->setEnabled(true);
+    });
+    ui::Timer* voisin = makeTimer("same frame", 16);
+    voisin->setOnTimer([&] {
+        voisin->setEnabled(false);
+        log.push_back({"same frame", time.now()});
+    });
+    for (qint64 t = 16; t <= 1120; t += 16) {
+        time.clock().setNowMs(t); // the clock stays ahead once the work has moved it
+        ui::Scheduler::instance().pumpUntil(ui::frameStart(time.clock().nowMs()));
+    }
+    EXPECT_EQ(log, (std::vector<Fired>{{"loaded", 1008}, {"same frame", 1008}, {"after", 1104}}));
+}
+
 // The one test on the real clock: the driver wakes the scheduler when work is due.
 TEST(SchedulerDriverTest, RunsTimersInRealTime) {
     ui::Scheduler::instance().setClock(nullptr);

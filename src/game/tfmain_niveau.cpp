@@ -11,6 +11,7 @@
 #include "ui/layout.h"
 #include "ui/mediaplayer.h"
 #include "ui/rectangle.h"
+#include "ui/scheduler.h"
 #include "ui/timer.h"
 
 // The one road into a level and back to the world map ("map", in any case). colonne and ligne are a
@@ -46,6 +47,9 @@ void TfMain::allerAuNiveau(const QString& nom, int colonne, int ligne, int plan)
     // The time left in the previous level of a linked exit carries over, whatever the difficulty.
     if (!niveauBonus && saveTime != 0)
         maxTime = saveTime;
+    // The load took time the frame's "now" has not seen: the level's clock and what starts with the
+    // level (the name, the Ready, the door's focus-in) count from the end of the load.
+    ui::Scheduler::instance().catchUp();
     initialiserNiveau(true, colonne, ligne, plan);
 }
 

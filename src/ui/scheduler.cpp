@@ -16,6 +16,12 @@ struct Later {
 
 } // namespace
 
+qint64 frameStart(qint64 nowMs) {
+    constexpr qint64 frame = Scheduler::kFrameIntervalMs;
+    const qint64 frames = nowMs >= 0 ? nowMs / frame : -((-nowMs + frame - 1) / frame); // rounded down
+    return frames * frame;
+}
+
 Scheduler& Scheduler::instance() {
     // Never destroyed: tasks that outlive main() may still unregister safely.
     static Scheduler* scheduler = new Scheduler;
@@ -63,6 +69,10 @@ void Scheduler::pump() {
 
 void Scheduler::pumpUntil(qint64 ms) {
     runUntil(std::min(ms, m_clock->nowMs()), false);
+}
+
+void Scheduler::catchUp() {
+    m_now = std::max(m_now, frameStart(m_clock->nowMs()));
 }
 
 qint64 Scheduler::nextDueMs() {
@@ -115,12 +125,13 @@ void Scheduler::runUntil(qint64 target, bool exact) {
         slot.pending = false;
         ++slot.gen;
         --m_pendingCount;
-        m_now = exact ? qMax(m_now, entry.due) : target;
+        // A task that caught up with the clock left now past the target: it stays there.
+        m_now = std::max(m_now, exact ? entry.due : target);
         if (virtualClock)
             virtualClock->setNowMs(m_now);
         slot.task->onDue(); // may register tasks: slot is not used after this
     }
-    m_now = target;
+    m_now = std::max(m_now, target);
     m_running = false;
 }
 

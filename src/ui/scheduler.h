@@ -10,6 +10,9 @@ namespace ui {
 
 class ScheduledTask;
 
+// The start of the 16 ms frame a clock reading (ms) falls in; frames are counted from 0, both ways.
+qint64 frameStart(qint64 nowMs);
+
 // The one scheduler of the program: every timer and animation frame runs on it, in time order.
 // Times are milliseconds of the installed clock (a RealClock unless a test installs a VirtualClock).
 // UI thread only. Nothing fires by itself: advance() (virtual time) or pump() (real time, called by
@@ -42,8 +45,12 @@ public:
     // The same up to ms (never past the clock's time): late work runs at ms. The driver passes the start
     // of the current frame, so work rescheduled from there stays on the frame grid.
     void pumpUntil(qint64 ms);
+    // After long synchronous work (a level load) that the frame's now has not seen: now moves on to the
+    // start of the clock's current frame, so what is started or stamped next counts from the end of the
+    // work. Pending work keeps its due times; now never goes back.
+    void catchUp();
 
-    // The time of the task being run, or the time reached by the last advance() or pump().
+    // The time of the task being run, or the time reached by the last advance(), pump() or catchUp().
     qint64 now() const { return m_now; }
     // Due time of the earliest pending task, or -1 when none is pending.
     qint64 nextDueMs();

@@ -7,23 +7,9 @@
 
 namespace ui {
 
-namespace {
-
-// Whole frames up to ms, rounded down, times before the clock's start included.
-qint64 framesDownTo(qint64 ms) {
-    constexpr qint64 frame = Scheduler::kFrameIntervalMs;
-    return ms >= 0 ? ms / frame : -((-ms + frame - 1) / frame);
-}
-
-} // namespace
-
 qint64 frameAlignedWake(qint64 nowMs, qint64 dueMs) {
-    const qint64 boundary = -framesDownTo(-dueMs) * Scheduler::kFrameIntervalMs; // rounded up
+    const qint64 boundary = -frameStart(-dueMs); // rounded up
     return std::max(nowMs, boundary);
-}
-
-qint64 frameStart(qint64 nowMs) {
-    return framesDownTo(nowMs) * Scheduler::kFrameIntervalMs;
 }
 
 SchedulerDriver::SchedulerDriver(QObject* parent) : QObject(parent) {

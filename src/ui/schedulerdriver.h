@@ -9,10 +9,9 @@ namespace ui {
 // multiple of the frame interval) at or after the due time, or now when that is already past. Every
 // animation keeps its own 16 ms cadence from its own start; waking on the shared boundary runs them
 // in one pump, so the window is painted once per frame instead of once per animation.
+// The driver runs a frame's work at the frame's start (frameStart, in the scheduler), so a timer that
+// fires a little late does not push that work off the grid.
 qint64 frameAlignedWake(qint64 nowMs, qint64 dueMs);
-// The start of the frame the clock reading falls in: the time the driver runs the frame's work at,
-// so a timer that fires a little late does not push that work off the grid.
-qint64 frameStart(qint64 nowMs);
 
 // Drives the program's scheduler in real time: a precise single-shot Qt timer, re-armed to the next
 // due time after each pump. The game makes one, after the application object; tests make none and
