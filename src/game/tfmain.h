@@ -185,6 +185,8 @@ public:
     void animerHaut();
     void accroupir();
     void gererAction();
+    // The hero can strike: he owns a sword, whichever.
+    bool possedeEpee() const;
     void stopperMouvement(bool droite);
     void relacherHautBas();
     // droite: the key pressed is right (else left).
