@@ -120,6 +120,32 @@ TEST_F(Bonus, HeldArrowsSpeedTheFlightUpToSixAndAReleaseStartsAgain) {
     EXPECT_EQ(f().joueurBonus->x(), x) << "the released axis stays";
 }
 
+// With the movement keys bound to letters the arrows still fly the plane, and the arrow that starts
+// a flight stops it when let go, or when the window loses the focus with it held.
+TEST_F(Bonus, TheArrowThatStartsAFlightStopsItWhateverTheBindings) {
+    f().codeToucheDroite = 'd', f().codeToucheGauche = 'q', f().codeToucheHaut = 'z', f().codeToucheBas = 's';
+    ouvrir();
+    for (const int fleche : {Qt::Key_Right, Qt::Key_Left, Qt::Key_Up, Qt::Key_Down}) {
+        for (const bool focus : {false, true}) {
+            SCOPED_TRACE(std::to_string(fleche) + (focus ? " / focus lost" : " / let go"));
+            f().joueurBonus->setPosition(QPointF(W / 2, H / 2));
+            appuyer(fleche);
+            ticks(5);
+            const QPointF envol = f().joueurBonus->position();
+            ASSERT_NE(envol, QPointF(W / 2, H / 2)) << "the arrow flies the plane";
+            if (focus)
+                perdreFocus();
+            else
+                relacher(fleche);
+            EXPECT_FALSE(f().toucheDroite || f().toucheGauche || f().toucheHaut || f().toucheBas);
+            EXPECT_EQ(f().accelerationH, 0);
+            EXPECT_EQ(f().accelerationV, 0);
+            ticks(10);
+            EXPECT_EQ(f().joueurBonus->position(), envol);
+        }
+    }
+}
+
 TEST_F(Bonus, TheHeroStopsShortOfEveryBorder) {
     ouvrir();
     f().accelerationH = f().accelerationV = 6;

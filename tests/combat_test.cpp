@@ -1,12 +1,15 @@
 #include "game/tfmain.h"
 #include "niveau_fixture.h"
 #include "partie_fixture.h"
+#include "screens/tfstore.h"
+#include "screens/tgamemenu.h"
 #include "ui/bitmaplistanimation.h"
 #include "ui/effect.h"
 #include "ui/floatanimation.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/listbox.h"
 #include "ui/rectangle.h"
 #include "ui/timer.h"
 
@@ -340,7 +343,8 @@ class CombatEnJeu : public PartieTest {
 protected:
     void SetUp() override {
         PartieTest::SetUp();
-        QJsonObject n = piste();
+        QJsonObject& n = niveau;
+        n = piste();
         ajouter(n, "ennemiElement",
                 QJsonObject{{"image1", "foret-boar-left.png"},
                             {"image2", "foret-boar.png"},
@@ -362,6 +366,28 @@ protected:
         relacher(Qt::Key_A, QStringLiteral("a"));
         ticks(40);
     }
+    // The boar's hit points after one stroke; 0 when it was defeated.
+    float pvApresUnCoup() {
+        frapper();
+        const QList<ui::Control*> ennemis = f().recEnnemi->childControls();
+        return ennemis.isEmpty() ? 0 : ennemis.first()->tagFloat();
+    }
+    // The black-smith opened at his counter, one article bought, and play resumed with Exit.
+    void acheter(int tuile) {
+        f().recInfoSpecial->setTagString(QStringLiteral("store:Black-smith:Swords"));
+        f().lblInfoSpecial->setText(QStringLiteral("Black-smith"));
+        f().recInfoSpecial->setVisible(true);
+        f().executerActionSpecial();
+        ASSERT_TRUE(f().frmStore->isVisible());
+        emit f().frmStore->article(tuile).layArticle->clicked();
+        emit f().frmStore->btnBuy->clicked();
+        emit f().frmStore->btnForgeBack->clicked();
+        ASSERT_FALSE(f().enPause);
+        ticks(2);
+        ASSERT_FALSE(f().recInfoSpecial->isVisible()) << "away from any counter";
+    }
+
+    QJsonObject niveau;
 };
 
 TEST_F(CombatEnJeu, TheSwordKeyStrikesTheEnemyAheadUntilItExplodes) {
@@ -389,6 +415,33 @@ TEST_F(CombatEnJeu, WalkingIntoTheEnemyHurtsThenTheHeroPassesWhileInvulnerable) 
     EXPECT_FLOAT_EQ(f().nbEnergie, 50) << "one hurt per two seconds";
     EXPECT_GT(f().joueur->x(), 7 * 32) << "the contact held him one tick only";
     relacher(Qt::Key_Right);
+}
+
+// Whichever sword is bought alone strikes with its own power, and the same once the game is saved
+// and loaded again. The boar has 3 hit points.
+TEST_F(CombatEnJeu, ASwordBoughtAloneStrikesTheSameBeforeAndAfterALoad) {
+    struct Cas {
+        int tuile;
+        float pvApres;
+    };
+    for (const Cas c : {Cas{1, 2}, Cas{2, 1}, Cas{3, 0}}) {
+        SCOPED_TRACE(c.tuile);
+        f().aEpee = f().aEpee2 = f().aEpee3 = false;
+        f().nbBonus = 70;
+        acheter(c.tuile);
+        EXPECT_EQ(f().nbBonus, 70 - f().frmStore->article(c.tuile).lblPrixArticle->text().toInt());
+        EXPECT_FLOAT_EQ(pvApresUnCoup(), c.pvApres);
+        ASSERT_TRUE(f().sauvegarderPartie(f().playerName));
+        f().aEpee = f().aEpee2 = f().aEpee3 = false;
+        f().frmGameMenu->btnLoadGameClick();
+        ASSERT_EQ(f().frmGameMenu->lbSaveStates->selectedText(), f().playerName);
+        f().frmGameMenubtnChargerClick();
+        entrer(niveau);
+        ticks(2);
+        EXPECT_FLOAT_EQ(pvApresUnCoup(), c.pvApres) << "after a load";
+        entrer(niveau);
+        ticks(2);
+    }
 }
 
 } // namespace

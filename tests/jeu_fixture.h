@@ -4,7 +4,9 @@
 #include "game/tfmain.h"
 #include "ui/scheduler.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFocusEvent>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,6 +29,11 @@ protected:
         return *fenetre;
     }
     void avancer(qint64 ms) { TJeuHorsEcran::avancer(ms); }
+    // The player switches to another window: the game's window loses the keyboard focus.
+    void perdreFocus() {
+        QFocusEvent e(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(fenetre.get(), &e);
+    }
 
     std::optional<TJeuHorsEcran> horsEcran;
     QDir dossier; // the run's HOME and application folder

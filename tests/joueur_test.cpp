@@ -189,3 +189,59 @@ TEST_F(PartieTest, AttacksAlternateTheirSheetsAndEndAfterHalfASecond) {
     ticks(1);
     EXPECT_FALSE(f().attaqueEncours) << "no sword, no attack";
 }
+
+// The sword reaches to the right unless the hero faces left, also while he jumps between the planes:
+// the stroke's pictures follow the reach.
+TEST_F(PartieTest, AStrokeShowsTheLeftPicturesOnlyFacingLeft) {
+    f().aEpee = true;
+    QJsonObject n = piste();
+    placer(n, 2, "plateformes", QStringLiteral("0:15:0"));
+    // Up and jump, let go only after the stroke: letting go of jump turns the hero back.
+    const auto sautDePlan = [this] {
+        appuyer(Qt::Key_Up);
+        appuyer(Qt::Key_Space, QStringLiteral(" "));
+        ticks(1);
+    };
+    const auto lacherSaut = [this] {
+        relacher(Qt::Key_Space, QStringLiteral(" "));
+        relacher(Qt::Key_Up);
+    };
+    struct Cas {
+        const char* nom;
+        TDirection direction;
+        bool gauche;
+    };
+    for (const Cas& c : {Cas{"left", TDirection::gauche, true}, Cas{"to the back", TDirection::fond, false},
+                         Cas{"to the front", TDirection::devant, false}}) {
+        SCOPED_TRACE(c.nom);
+        entrer(n);
+        ticks(2);
+        ASSERT_NE(f().playerAttaqueAir.cacheKey(), f().playerAttaqueAirGauche.cacheKey());
+        if (c.direction == TDirection::gauche) {
+            appuyer(Qt::Key_Left);
+            ticks(1);
+            relacher(Qt::Key_Left);
+        } else {
+            if (c.direction == TDirection::devant) {
+                sautDePlan();
+                lacherSaut();
+                for (int i = 0; i < 100 && !f().enCollisionAvecPlateforme; ++i)
+                    ticks(1);
+                ASSERT_TRUE(f().estSurPlan2);
+            }
+            sautDePlan();
+        }
+        ASSERT_EQ(f().direction, c.direction);
+        appuyer(Qt::Key_A, QStringLiteral("a"));
+        ticks(1);
+        relacher(Qt::Key_A, QStringLiteral("a"));
+        ASSERT_TRUE(f().attaqueEncours);
+        const QPixmap& image = c.gauche ? (enSaut ? f().playerAttaqueAirGauche : f().playerAttaque1Gauche)
+                                        : (enSaut ? f().playerAttaqueAir : f().playerAttaque1);
+        EXPECT_EQ(f().aniPlayer->animationBitmap().cacheKey(), image.cacheKey());
+        EXPECT_EQ(f().oldAnimation,
+                  c.gauche ? TAnimationJoueur::actionGauche : TAnimationJoueur::actionDroite);
+        lacherSaut();
+        avancer(500);
+    }
+}

@@ -251,6 +251,56 @@ TEST_F(Pause, NoRunGrantWaitsForALaterSinglePress) {
     }
 }
 
+// A key held while a level starts, or through a lost life, acts from the start on as it does after a
+// pause: the keyboard repeats no press for it.
+TEST_F(Pause, AKeyHeldIntoALevelOrThroughALostLifeActsAfterTheStart) {
+    enum class Depart { niveau, chute, mort };
+    struct Cas {
+        const char* nom;
+        Depart depart;
+        bool lacheePendantLaMort;
+        float vitesse;
+    };
+    const Cas cas[] = {
+        {"into a level", Depart::niveau, false, -3.5f},
+        {"through a fall", Depart::chute, false, -3.5f},
+        {"through a death", Depart::mort, false, -3.5f},
+        {"let go during the death", Depart::mort, true, 0.0f},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        QJsonObject n = piste();
+        if (c.depart == Depart::chute)
+            placer(n, 1, "plateformes", QStringLiteral("0:15:20"));
+        if (c.depart == Depart::niveau)
+            appuyer(Qt::Key_Right);
+        entrer(n);
+        ticks(2);
+        if (c.depart != Depart::niveau)
+            appuyer(Qt::Key_Right);
+        const int vies = f().nbVie;
+        if (c.depart == Depart::mort) {
+            ticks(3);
+            f().nbEnergie = 0;
+            ticks(1);
+            ASSERT_TRUE(f().estMort);
+            if (c.lacheePendantLaMort)
+                relacher(Qt::Key_Right);
+        }
+        if (c.depart != Depart::niveau) {
+            for (int i = 0; i < 200 && (f().nbVie == vies || f().estMort); ++i)
+                ticks(1);
+            ASSERT_EQ(f().nbVie, vies - 1);
+            ASSERT_FALSE(f().estMort);
+        }
+        const double x = f().joueur->x();
+        ticks(3);
+        EXPECT_FLOAT_EQ(f().vitesseX, c.vitesse);
+        EXPECT_EQ(f().joueur->x() > x, c.vitesse != 0);
+        relacher(Qt::Key_Right);
+    }
+}
+
 TEST_F(Pause, AKeyEventWithoutAQtKeyMatchesByItsLetter) {
     entrerAuMilieu();
     for (const auto& [Key, caractere] : {std::pair{65, u'a'}, std::pair{65, u'A'}, std::pair{0, u'a'}}) {

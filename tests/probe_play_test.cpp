@@ -207,6 +207,46 @@ TEST_F(Sonde, AKeyLetGoDuringAPauseOrAShopActsAsALetGoAtTheResumption) {
     }
 }
 
+// Keys held while the player switches to another window and let go there: the hero does what he
+// does when they are let go in the game, and no held flag stays behind.
+TEST_F(Sonde, LosingTheFocusLetsGoOfTheHeldKeysAsTheirReleaseWould) {
+    struct Geste {
+        const char* nom;
+        std::vector<std::pair<int, const char*>> cles;
+    };
+    const Geste gestes[] = {
+        {"walk right", {{Qt::Key_Right, ""}}},
+        {"walk left", {{Qt::Key_Left, ""}}},
+        {"crouch", {{Qt::Key_Down, ""}}},
+        {"look up", {{Qt::Key_Up, ""}}},
+        {"jump right", {{Qt::Key_Right, ""}, {Qt::Key_Space, " "}}},
+    };
+    for (const Geste& g : gestes) {
+        std::vector<Instant> reference;
+        for (const bool focus : {false, true}) {
+            SCOPED_TRACE(std::string(g.nom) + (focus ? " / focus lost" : " / let go"));
+            entrerSousLaPluie();
+            for (const auto& [cle, texte] : g.cles)
+                appuyer(cle, QString::fromLatin1(texte));
+            ticks(5);
+            if (focus) {
+                perdreFocus();
+                EXPECT_FALSE(f().toucheDroite || f().toucheGauche || f().toucheHaut || f().toucheBas ||
+                             f().toucheSauter || f().toucheAction);
+            } else {
+                for (const auto& [cle, texte] : g.cles)
+                    relacher(cle, QString::fromLatin1(texte));
+            }
+            const std::vector<Instant> trace = suivre(60);
+            if (!focus)
+                reference = trace;
+            else
+                for (size_t i = 0; i < trace.size(); ++i)
+                    ASSERT_EQ(trace[i], reference[i]) << "tick " << i << " after the let-go";
+        }
+    }
+}
+
 // Running into a shop and opening it with the action key: twenty seconds of shopping cost no
 // energy, and leaving it the hero walks with the key still held.
 TEST_F(Sonde, RunningIntoAShopStopsTheRunAndItsDrain) {

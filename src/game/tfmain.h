@@ -185,6 +185,8 @@ public:
     void animerHaut();
     void accroupir();
     void gererAction();
+    // The hero can strike: he owns a sword, whichever.
+    bool possedeEpee() const;
     void stopperMouvement(bool droite);
     void relacherHautBas();
     // droite: the key pressed is right (else left).
@@ -761,17 +763,20 @@ private:
 protected:
     // In play a key's auto-repeat presses are dropped: only real presses act.
     void keyPressEvent(QKeyEvent* event) override;
-    // Keys released while the window had no focus were never seen: none counts as held.
+    // Keys released while the window has no focus are never seen: losing it lets go of every key.
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Sets the held flags a press of the bound code (or, in a bonus stage, of an arrow) sets.
     void appuyerTouche(int code);
+    // Clears the held flags the release of the bound code (or, in a bonus stage, of an arrow) clears.
+    void relacherTouche(int code);
     void gererEchap();
     // A level exit dissolving or focusing, a teleport fading, a bonus stage's result on screen.
     bool transitionEnCours() const;
     void arreterCourse();
-    // At the end of a pause the held flags follow the keys held now (the action key excepted).
+    // At the end of a pause and at a level's start or restart the held flags follow the keys held
+    // now (the action key excepted).
     void reprendreTouches();
     ui::MediaPlayer* musiqueEnCours() const;
     // What moves without the tick: the hero's dust, plane jump and effects, the clock's blink,

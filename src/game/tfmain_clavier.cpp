@@ -14,6 +14,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace {
 
 constexpr int kEchap = 27;
@@ -49,6 +51,24 @@ int codeLie(int Key, QChar KeyChar) {
     default:
         return c;
     }
+}
+
+// In a bonus stage each arrow flies the plane one way: the flag it holds, the opposite flag and the
+// speed of its axis.
+struct TVol {
+    bool TfMain::*touche;
+    bool TfMain::*opposee;
+    float TfMain::*vitesse;
+};
+
+const TVol* volDeFleche(int code) {
+    static const TVol vols[] = {
+        {&TfMain::toucheGauche, &TfMain::toucheDroite, &TfMain::accelerationH},
+        {&TfMain::toucheHaut, &TfMain::toucheBas, &TfMain::accelerationV},
+        {&TfMain::toucheDroite, &TfMain::toucheGauche, &TfMain::accelerationH},
+        {&TfMain::toucheBas, &TfMain::toucheHaut, &TfMain::accelerationV},
+    };
+    return code >= kGauche && code <= kBas ? &vols[code - kGauche] : nullptr;
 }
 
 } // namespace
@@ -97,7 +117,12 @@ void TfMain::keyPressEvent(QKeyEvent* event) {
 }
 
 void TfMain::focusOutEvent(QFocusEvent* event) {
-    touchesTenues_.clear();
+    // Keys let go in another window never send their release here: each held key is let go now, and
+    // no flag outlives them.
+    const QSet<int> tenues = std::exchange(touchesTenues_, {});
+    for (int code : tenues)
+        relacherTouche(code);
+    initialiserTouches(true);
     ui::Window::focusOutEvent(event);
 }
 
@@ -117,20 +142,11 @@ void TfMain::FormKeyDown(int& Key, QChar& KeyChar, Qt::KeyboardModifiers /*Shift
 
 void TfMain::appuyerTouche(int code) {
     if (niveauBonus) {
-        auto fleche = [](bool& appuyee, bool& opposee) {
-            if (!appuyee) {
-                appuyee = true;
-                opposee = false;
-            }
-        };
-        if (code == kGauche)
-            fleche(toucheGauche, toucheDroite);
-        if (code == kHaut)
-            fleche(toucheHaut, toucheBas);
-        if (code == kDroite)
-            fleche(toucheDroite, toucheGauche);
-        if (code == kBas)
-            fleche(toucheBas, toucheHaut);
+        const TVol* vol = volDeFleche(code);
+        if (vol && !(this->*vol->touche)) {
+            this->*vol->touche = true;
+            this->*vol->opposee = false;
+        }
         return;
     }
     if (correspond(codeToucheDroite, code)) {
@@ -169,24 +185,25 @@ bool TfMain::transitionEnCours() const {
 void TfMain::FormKeyUp(int& Key, QChar& KeyChar, Qt::KeyboardModifiers /*Shift*/) {
     const int code = codeLie(Key, KeyChar);
     touchesTenues_.remove(code);
+    relacherTouche(code);
+}
+
+void TfMain::relacherTouche(int code) {
     if (enPause)
         return;
+    // The arrow that starts a flight ends it, whatever the movement keys are bound to.
+    if (niveauBonus) {
+        if (const TVol* vol = volDeFleche(code)) {
+            this->*vol->touche = false;
+            this->*vol->vitesse = 0;
+        }
+        return;
+    }
     const bool droite = correspond(codeToucheDroite, code);
     const bool gauche = correspond(codeToucheGauche, code);
     const bool haut = correspond(codeToucheHaut, code);
     const bool bas = correspond(codeToucheBas, code);
     const bool saut = correspond(codeToucheSaut, code);
-    if (niveauBonus) {
-        if (droite || gauche) {
-            (droite ? toucheDroite : toucheGauche) = false;
-            accelerationH = 0;
-        }
-        if (bas || haut) {
-            (bas ? toucheBas : toucheHaut) = false;
-            accelerationV = 0;
-        }
-        return;
-    }
     if (droite) {
         stopperMouvement(true);
         gererRelacheCourse();

@@ -53,8 +53,9 @@ void TfMain::initialiserNiveau(bool complet, int initX, int initY, int plan) {
         tInvincible->setEnabled(true);
     }
     heureDebut = maintenant();
-    initialiserTouches(true);
     oldAnimation = TAnimationJoueur::idleDroite;
+    // The keyboard repeats no press for a key held into the start: read the held keys back.
+    reprendreTouches();
     if (musiques)
         jouerSon(MediaMusique, volumeMusique);
     placerScrollingsAuDepart();

@@ -177,10 +177,11 @@ void TfMain::gererAction() {
         toucheAction = false;
         return;
     }
-    if (attaqueEncours || !aEpee)
+    if (attaqueEncours || !possedeEpee())
         return;
     attaqueEncours = true;
-    const bool gauche = direction != TDirection::droite;
+    // The sword reaches left only when the hero faces left (tfmain_combat.cpp): so do its pictures.
+    const bool gauche = direction == TDirection::gauche;
     oldAnimation = gauche ? TAnimationJoueur::actionGauche : TAnimationJoueur::actionDroite;
     if (enSaut) {
         poserFeuille(gauche ? playerAttaqueAirGauche : playerAttaqueAir, 5);
@@ -197,6 +198,11 @@ void TfMain::gererAction() {
     if (sons)
         jouerSon(mediaCoup, volumeSon);
     aniPlayer->start();
+}
+
+// Any sword strikes, bought alone or loaded with the ones below it; the best one sets the power.
+bool TfMain::possedeEpee() const {
+    return aEpee || aEpee2 || aEpee3;
 }
 
 void TfMain::setAnimationPrecedente() {
