@@ -34,6 +34,16 @@ void enCours(TfMain& f) {
     f.aNes = true;
 }
 
+// The lines of a save of BOB's whose last four lines differ from a fresh game's.
+QStringList sauvegardeDeBob() {
+    TPartie p;
+    p.playerName = "BOB";
+    p.maxEnergie = 100;
+    p.endurance = 0.6f;
+    p.nbPoints = 500;
+    return lignesPartie(p, {});
+}
+
 } // namespace
 
 TEST(Sauvegarde, NamesThatCanNameAFile) {
@@ -159,12 +169,7 @@ TEST_F(MenuTest, ASaveLoadsBackIntoTheGameAndShowsTheMap) {
 }
 
 TEST_F(MenuTest, TheLastFourLinesAreOptional) {
-    TPartie p;
-    p.playerName = "BOB";
-    p.maxEnergie = 100;
-    p.endurance = 0.6f;
-    p.nbPoints = 500;
-    const QStringList lignesCompletes = lignesPartie(p, {});
+    const QStringList lignesCompletes = sauvegardeDeBob();
     TfMain& f = menu();
     f.endurance = 0.4f;
     f.nbPoints = 77;
@@ -300,12 +305,7 @@ TEST_F(MenuTest, WhatASaveLoadsIsWrittenBackSoThatItLoadsAgain) {
         {"a hit-reaction delay of no time", 47, "0"},
         {"a name followed by a second =", 1, "name=BOB=X"},
     };
-    TPartie p;
-    p.playerName = "BOB";
-    p.maxEnergie = 100;
-    p.endurance = 0.6f;
-    p.nbVie = 3;
-    const QStringList base = lignesPartie(p, {});
+    const QStringList base = sauvegardeDeBob();
     for (const QLocale& locale :
          {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
           QLocale(QLocale::Arabic, QLocale::Egypt)}) {
