@@ -94,7 +94,8 @@ bool configuration(const QByteArray& octets) {
     return relue && memeConfiguration(*c, *relue);
 }
 
-// The unscrambled text scrambles and unscrambles back to itself; the reader only reads.
+// The unscrambled text scrambles and unscrambles back to itself; what is read is written back and
+// read again unchanged.
 bool sauvegarde(const QByteArray& octets) {
     const auto brouille = decoderOctets(octets);
     if (!brouille)
@@ -111,7 +112,10 @@ bool sauvegarde(const QByteArray& octets) {
     TPartie p;
     if (!lirePartie(decouperLignes(clair), p))
         return true;
-    return nomJoueurValide(p.playerName) && p.tEnnemiToucheDelais > 0;
+    const QStringList ecrites = lignesPartie(p, {});
+    TPartie relue;
+    return nomJoueurValide(p.playerName) && p.tEnnemiToucheDelais > 0 && lirePartie(ecrites, relue) &&
+           lignesPartie(relue, {}) == ecrites;
 }
 
 bool memesLignes(const QList<THighScore>& a, const QList<THighScore>& b) {

@@ -43,6 +43,15 @@ protected:
     QStringList lignes(const QString& relatif) const {
         return decouperLignes(lireFichierTexte(chemin(relatif)).value_or(QString()));
     }
+    // The plain lines of a player's saved game, unscrambled; none when it cannot be read.
+    QStringList lignesSauvegarde(const QString& nom) const {
+        bool ok = false;
+        const auto brouille =
+            lireFichierTexte(chemin(QStringLiteral("saves/") + nom + QStringLiteral(".save")));
+        const QString texte =
+            decoderTexte(brouille.value_or(QString()).trimmed(), kCleSauvegarde1, kCleSauvegarde2, true, &ok);
+        return ok ? decouperLignes(texte) : QStringList();
+    }
     // A saved game from plain lines, scrambled as the game scrambles them.
     void ecrireSauvegarde(const QString& nom, const QStringList& plain) {
         ecrire(QStringLiteral("saves/") + nom + QStringLiteral(".save"),

@@ -39,14 +39,6 @@ void ecrireOctets(const QString& chemin, const QByteArray& octets) {
     f.write(octets);
 }
 
-// The plain lines of a save file, unscrambled.
-QStringList lignesSauvegarde(const QString& chemin) {
-    bool ok = false;
-    const QString texte = decoderTexte(lireFichierTexte(chemin).value_or(QString()).trimmed(),
-                                       kCleSauvegarde1, kCleSauvegarde2, true, &ok);
-    return ok ? decouperLignes(texte) : QStringList();
-}
-
 bool toutAscii(const QStringList& lignes) {
     for (const QString& l : lignes)
         for (QChar c : l)
@@ -118,7 +110,7 @@ TEST_F(SondePersistance, NumbersCrossEveryPairOfLocalesUnchanged) {
                 confirmerOptions(f, 0.45f);
                 fenetre.reset();
             }
-            const QStringList sauvegarde = lignesSauvegarde(chemin("saves/ZED.save"));
+            const QStringList sauvegarde = lignesSauvegarde("ZED");
             ASSERT_EQ(sauvegarde.size(), 47) << quoi;
             EXPECT_TRUE(toutAscii(sauvegarde)) << quoi << " " << sauvegarde.join('|').toStdString();
             EXPECT_TRUE(nombreAscii(sauvegarde[44])) << quoi << " " << sauvegarde[44].toStdString();
@@ -298,7 +290,7 @@ TEST_F(SondePersistance, ReplacingASaveWaitsForTheFirstReturnToTheMap) {
     EXPECT_EQ(g.nbBonus, 0);
     EXPECT_EQ(octetsDe(chemin("saves/BOB.save")), avant);
     ASSERT_TRUE(g.sauvegarderPartie(g.playerName));
-    const QStringList nouvelle = lignesSauvegarde(chemin("saves/BOB.save"));
+    const QStringList nouvelle = lignesSauvegarde("BOB");
     ASSERT_EQ(nouvelle.size(), 47);
     EXPECT_EQ(nouvelle[29], "nbBonus=0");
 }

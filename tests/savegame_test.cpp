@@ -34,6 +34,16 @@ void enCours(TfMain& f) {
     f.aNes = true;
 }
 
+// The lines of a save of BOB's whose last four lines differ from a fresh game's.
+QStringList sauvegardeDeBob() {
+    TPartie p;
+    p.playerName = "BOB";
+    p.maxEnergie = 100;
+    p.endurance = 0.6f;
+    p.nbPoints = 500;
+    return lignesPartie(p, {});
+}
+
 } // namespace
 
 TEST(Sauvegarde, NamesThatCanNameAFile) {
@@ -159,12 +169,7 @@ TEST_F(MenuTest, ASaveLoadsBackIntoTheGameAndShowsTheMap) {
 }
 
 TEST_F(MenuTest, TheLastFourLinesAreOptional) {
-    TPartie p;
-    p.playerName = "BOB";
-    p.maxEnergie = 100;
-    p.endurance = 0.6f;
-    p.nbPoints = 500;
-    const QStringList lignesCompletes = lignesPartie(p, {});
+    const QStringList lignesCompletes = sauvegardeDeBob();
     TfMain& f = menu();
     f.endurance = 0.4f;
     f.nbPoints = 77;
@@ -271,6 +276,60 @@ TEST_F(MenuTest, ASaveWrittenInOneLocaleLoadsInAnother) {
         EXPECT_FLOAT_EQ(g.endurance, 0.7f) << quoi;
         EXPECT_FLOAT_EQ(g.maxEnergie, 75) << quoi;
         EXPECT_EQ(g.nbPoints, 1200) << quoi;
+        fenetre.reset();
+    }
+}
+
+// Whatever a save holds that the game loads, the next return to the map writes so that it loads
+// again to the same game, even by a game that reads only the first 43 lines, in every locale.
+TEST_F(MenuTest, WhatASaveLoadsIsWrittenBackSoThatItLoadsAgain) {
+    struct Cas {
+        const char* quoi;
+        int ligne;
+        const char* texte;
+        int lignes = kLignesSauvegarde;
+    };
+    const Cas cas[] = {
+        {"a maximum energy with a fraction", 44, "87.5"},
+        {"a maximum energy with a decimal comma", 44, "87,5"},
+        {"a maximum energy past the whole numbers", 44, "3e+38"},
+        {"a negative maximum energy", 44, "-12.25"},
+        {"the fraction an earlier game left on line 5", 5, "nbMaxEnergy=87.5"},
+        {"the largest whole maximum energy, without line 44", 5, "nbMaxEnergy=2147483647", 43},
+        {"a stamina in an exponent", 45, "1e-40"},
+        {"lives with a sign", 8, "nbVie=+4"},
+        {"diamonds with leading zeros", 30, "nbBonus=007"},
+        {"a negative score", 46, "-15"},
+        {"an unknown sword", 6, "sword=9"},
+        {"an unknown difficulty", 4, "difficulty=7"},
+        {"a hit-reaction delay of no time", 47, "0"},
+        {"a name followed by a second =", 1, "name=BOB=X"},
+    };
+    const QStringList base = sauvegardeDeBob();
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany),
+          QLocale(QLocale::Arabic, QLocale::Egypt)}) {
+        QLocale::setDefault(locale);
+        TfMain& f = menu();
+        for (const Cas& c : cas) {
+            const std::string quoi = c.quoi + (" in " + locale.name()).toStdString();
+            QStringList lignes = base.mid(0, c.lignes);
+            lignes[c.ligne - 1] = QString::fromUtf8(c.texte);
+            ecrireSauvegarde("BOB", lignes);
+            f.frmGameMenu->btnLoadGameClick();
+            ASSERT_TRUE(f.chargerPartie()) << quoi;
+            ASSERT_TRUE(f.sauvegarderPartie(f.playerName)) << quoi;
+            const QStringList ecrites = lignesSauvegarde("BOB");
+            TPartie lue;
+            QString erreur;
+            EXPECT_TRUE(lirePartie(ecrites.mid(0, kLignesSauvegardeMin), lue, &erreur))
+                << quoi << ": " << erreur.toStdString();
+            ASSERT_TRUE(f.chargerPartie()) << quoi << ": " << ecrites.join(u'|').toStdString();
+            ASSERT_TRUE(f.sauvegarderPartie(f.playerName)) << quoi;
+            QStringList encore = lignesSauvegarde("BOB");
+            encore[1] = ecrites.value(1); // the date of writing
+            EXPECT_EQ(encore, ecrites) << quoi;
+        }
         fenetre.reset();
     }
 }

@@ -330,4 +330,42 @@ TEST_F(Speciaux, PauseMenuTogglesAnswerOnlyWhileThePausePictureShows) {
     EXPECT_TRUE(f().musiques);
 }
 
+// The share of two same-sized pictures' pixels that differ plainly (by more than 40 in a channel).
+double partDifferente(const QImage& a, const QImage& b) {
+    int differents = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            differents += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))}) > 40;
+        }
+    return double(differents) / (a.width() * a.height());
+}
+
+// Switched off, each toggle is greyed out but keeps its own picture: the four are told apart, and
+// each from its lit form.
+TEST_F(Speciaux, SwitchedOffTogglesStillShowWhichIsWhich) {
+    f().musiques = f().sons = f().useJoypad = f().frmGameMenu->showFPS = true;
+    taper(Qt::Key_Escape);
+    ui::Image* const icones[] = {f().imgMusics, f().imgSound, f().imgJoypad, f().imgFPS};
+    auto photos = [&] {
+        const QImage ecran = f().renderToImage(f().clientSize());
+        std::vector<QImage> p;
+        for (ui::Image* icone : icones)
+            p.push_back(ecran.copy(icone->sceneBoundingRect().toAlignedRect()));
+        return p;
+    };
+    const std::vector<QImage> allumees = photos();
+    for (ui::Image* icone : icones)
+        emit icone->clicked();
+    ASSERT_FALSE(f().musiques || f().sons || f().useJoypad || f().frmGameMenu->showFPS);
+    const std::vector<QImage> eteintes = photos();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_GT(partDifferente(eteintes[i], allumees[i]), 0.15) << icones[i]->objectName().toStdString();
+        for (int j = i + 1; j < 4; ++j)
+            EXPECT_GT(partDifferente(eteintes[i], eteintes[j]), 0.05)
+                << icones[i]->objectName().toStdString() << " and " << icones[j]->objectName().toStdString();
+    }
+}
+
 } // namespace

@@ -58,6 +58,7 @@ TEST(UiEffects, ChangePixelsOnlyWhenEnabled) {
              return e;
          }},
         {"monochrome", [](Control* c) { return new MonochromeEffect(c); }},
+        {"grey out", [](Control* c) { return new GreyOutEffect(c); }},
         {"ripple",
          [](Control* c) {
              auto* e = new RippleEffect(c);
@@ -195,6 +196,29 @@ TEST(UiEffects, FillKeepsAlpha) {
             EXPECT_EQ(qBlue(p), 0) << x;
         }
     }
+}
+
+// Greyed out, a light glyph on a dark badge stays lighter than the badge, both in grey, alpha kept.
+TEST(UiEffects, GreyOutKeepsLightAndDarkApart) {
+    TestScene t(QSizeF(3, 1));
+    QImage src(3, 1, QImage::Format_ARGB32);
+    src.setPixel(0, 0, qRgba(0x2e, 0x6f, 0xb0, 255));
+    src.setPixel(1, 0, qRgba(0xf4, 0xf4, 0xfc, 255));
+    src.setPixel(2, 0, qRgba(0xf4, 0xf4, 0xfc, 128));
+    auto* image = new Image(t.root);
+    image->setSize(QSizeF(3, 1));
+    image->setBitmap(QPixmap::fromImage(src));
+    new GreyOutEffect(image);
+    const QImage shot = t.render(Qt::transparent).convertToFormat(QImage::Format_ARGB32);
+    for (int x = 0; x < 3; ++x) {
+        const QRgb p = shot.pixel(x, 0);
+        EXPECT_EQ(qRed(p), qGreen(p)) << x;
+        EXPECT_EQ(qGreen(p), qBlue(p)) << x;
+        EXPECT_NEAR(qAlpha(p), qAlpha(src.pixel(x, 0)), 2) << x;
+    }
+    EXPECT_GT(qRed(shot.pixel(1, 0)) - qRed(shot.pixel(0, 0)), 60) << "the glyph still reads";
+    EXPECT_LT(qRed(shot.pixel(1, 0)), 0xf4 - 20) << "and is dimmed";
+    EXPECT_NEAR(qRed(shot.pixel(2, 0)), qRed(shot.pixel(1, 0)), 3) << "whatever its alpha";
 }
 
 // A drop shadow darkens below and to the right of a white block, not above it.

@@ -29,7 +29,7 @@ class BitmapListAnimation;
 class PixelateEffect;
 class InnerGlowEffect;
 class GlowEffect;
-class FillRGBEffect;
+class GreyOutEffect;
 class ShadowEffect;
 } // namespace ui
 
@@ -359,10 +359,10 @@ public:
     ui::Image* imgSound = nullptr;
     ui::Image* imgJoypad = nullptr;
     ui::Image* imgFPS = nullptr;
-    ui::FillRGBEffect* FillRGBEffectMusics = nullptr;
-    ui::FillRGBEffect* FillRGBEffectSounds = nullptr;
-    ui::FillRGBEffect* FillRGBEffectJoypad = nullptr;
-    ui::FillRGBEffect* FillRGBEffectFPS = nullptr;
+    ui::GreyOutEffect* FillRGBEffectMusics = nullptr;
+    ui::GreyOutEffect* FillRGBEffectSounds = nullptr;
+    ui::GreyOutEffect* FillRGBEffectJoypad = nullptr;
+    ui::GreyOutEffect* FillRGBEffectFPS = nullptr;
     ui::Layout* layGameOver = nullptr;
     ui::Image* imgGameover = nullptr;
     ui::Rectangle* btnBackToMenu = nullptr;

@@ -17,9 +17,9 @@ namespace {
 
 const QColor kOr(0xFF, 0xD7, 0x00);
 
-// A pause-menu toggle: gold glow under the pointer, grey while its option is off.
+// A pause-menu toggle: gold glow under the pointer, greyed out while its option is off.
 ui::Image* bascule(ui::Control* parent, const QString& nom, const QString& fichier, double x,
-                   ui::FillRGBEffect** gris, const QString& nomGris) {
+                   ui::GreyOutEffect** gris, const QString& nomGris) {
     ui::Image* icone = image(parent, nom, QSizeF(56, 56), fichier);
     icone->setPosition(QPointF(x, 4));
     auto* lueur = new ui::GlowEffect(icone);
@@ -28,9 +28,9 @@ ui::Image* bascule(ui::Control* parent, const QString& nom, const QString& fichi
     lueur->setEnabled(false);
     QObject::connect(icone, &ui::Control::mouseEnter, lueur, [lueur] { lueur->setEnabled(true); });
     QObject::connect(icone, &ui::Control::mouseLeave, lueur, [lueur] { lueur->setEnabled(false); });
-    *gris = new ui::FillRGBEffect(icone);
+    // Greyed by lightness, not filled with one grey: an icon drawn on a badge keeps its picture.
+    *gris = new ui::GreyOutEffect(icone);
     (*gris)->setObjectName(nomGris);
-    (*gris)->setColor(QColor(0x80, 0x80, 0x80));
     (*gris)->setEnabled(false);
     return icone;
 }

@@ -1,5 +1,6 @@
 #include "screens/uutils_sauvegarde.h"
 
+#include "game/uarrondi.h"
 #include "screens/uutils_fichiers.h"
 #include "screens/uutils_nombres.h"
 
@@ -76,7 +77,8 @@ QStringList lignesPartie(const TPartie& p, const TCourse& course) {
     l[1] = QStringLiteral("date=") + course.date.toString(QStringLiteral("yyyyMMdd"));
     l[2] = QStringLiteral("OS=") + course.os;
     l[3] = QStringLiteral("difficulty=%1").arg(int(p.difficulte));
-    l[4] = QStringLiteral("nbMaxEnergy=") + formaterDecimal(p.maxEnergie);
+    // Line 5 is read as a whole number (older games read only it); line 44 keeps the exact value.
+    l[4] = QStringLiteral("nbMaxEnergy=%1").arg(arrondir(p.maxEnergie));
     l[5] = QStringLiteral("sword=%1").arg(epee);
     l[6] = QStringLiteral("boot=") + drapeau(p.aSuperBottes);
     l[7] = QStringLiteral("nbVie=%1").arg(p.nbVie);
@@ -133,8 +135,8 @@ public:
         sortie = *v;
         return true;
     }
-    bool decimal(int n, float& sortie) {
-        const auto v = lireDecimal(m_lignes[n - 1]);
+    bool decimal(const QString& texte, int n, float& sortie) {
+        const auto v = lireDecimal(texte);
         if (!v)
             return echec(n, QStringLiteral("not a number"));
         sortie = *v;
@@ -182,12 +184,23 @@ bool lireEntete(Lecteur& lu, TPartie& p) {
     return true;
 }
 
+// Line 5 holds a whole number, but games saved by earlier versions may hold a decimal there: such a
+// file still loads when it has line 44, which gives the value anyway.
+bool lireEnergieMax(Lecteur& lu, TPartie& p) {
+    if (lu.count() < 44) {
+        int entier = 0;
+        if (!lu.entier(lu.valeur(5), 5, entier))
+            return false;
+        p.maxEnergie = float(entier);
+        return true;
+    }
+    return lu.decimal(lu.valeur(5), 5, p.maxEnergie);
+}
+
 bool lireProgres(Lecteur& lu, TPartie& p) {
-    int maxEnergie = 0;
     if (!lu.entier(lu.valeur(8), 8, p.nbVie) || !lu.entier(lu.valeur(30), 30, p.nbBonus) ||
-        !lu.entier(lu.valeur(29), 29, p.puissanceEpee) || !lu.entier(lu.valeur(5), 5, maxEnergie))
+        !lu.entier(lu.valeur(29), 29, p.puissanceEpee) || !lireEnergieMax(lu, p))
         return false;
-    p.maxEnergie = float(maxEnergie);
     bool* drapeaux[] = {&p.aNes,     &p.aMS,        &p.aPC,        &p.aMD,      &p.aSNES,
                         &p.aSuper,   &p.aNeo,       &p.aNesBonus,  &p.aMSBonus, &p.aPCBonus,
                         &p.aMDBonus, &p.aSNESBonus, &p.aSuperBonus};
@@ -197,9 +210,9 @@ bool lireProgres(Lecteur& lu, TPartie& p) {
 }
 
 bool lireFin(Lecteur& lu, TPartie& p) {
-    if (lu.count() >= 44 && !lu.decimal(44, p.maxEnergie))
+    if (lu.count() >= 44 && !lu.decimal(lu.ligne(44), 44, p.maxEnergie))
         return false;
-    if (lu.count() >= 45 && !lu.decimal(45, p.endurance))
+    if (lu.count() >= 45 && !lu.decimal(lu.ligne(45), 45, p.endurance))
         return false;
     if (lu.count() >= 46 && !lu.entier(lu.ligne(46), 46, p.nbPoints))
         return false;

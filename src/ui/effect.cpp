@@ -137,16 +137,36 @@ void FillRGBEffect::apply(QImage& image, const EffectContext&) const {
     }
 }
 
-void MonochromeEffect::apply(QImage& image, const EffectContext&) const {
+namespace {
+
+// Every pixel of a premultiplied picture made the grey that `grey` gives for its lightness.
+template <class Grey> void greyEach(QImage& image, Grey grey) {
     for (int y = 0; y < image.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = line[x];
             // Premultiplied channels stay premultiplied under a weighted sum.
-            const int grey = (qRed(p) * 11 + qGreen(p) * 16 + qBlue(p) * 5) / 32;
-            line[x] = qRgba(grey, grey, grey, qAlpha(p));
+            const int g = grey((qRed(p) * 11 + qGreen(p) * 16 + qBlue(p) * 5) / 32, qAlpha(p));
+            line[x] = qRgba(g, g, g, qAlpha(p));
         }
     }
+}
+
+// The greys a switched-off picture spans, from its darkest to its lightest pixel.
+constexpr int kGreyOutDark = 40;
+constexpr int kGreyOutLight = 220;
+
+} // namespace
+
+void MonochromeEffect::apply(QImage& image, const EffectContext&) const {
+    greyEach(image, [](int lightness, int) { return lightness; });
+}
+
+void GreyOutEffect::apply(QImage& image, const EffectContext&) const {
+    // Premultiplied: the grey's own floor scales with the alpha as the lightness already does.
+    greyEach(image, [](int lightness, int alpha) {
+        return (kGreyOutDark * alpha + (kGreyOutLight - kGreyOutDark) * lightness) / 255;
+    });
 }
 
 // Ripple ---------------------------------------------------------------------------------------------

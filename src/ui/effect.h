@@ -154,6 +154,15 @@ public:
     void apply(QImage& image, const EffectContext& context) const override;
 };
 
+// A control switched off: shades of grey drawn in from both ends towards a mid grey, alpha kept. Its
+// light and dark parts stay apart, so the picture still reads, plainly dimmed and without colour.
+class GreyOutEffect : public Effect {
+    Q_OBJECT
+public:
+    explicit GreyOutEffect(Control* parent = nullptr) : Effect(parent) {}
+    void apply(QImage& image, const EffectContext& context) const override;
+};
+
 // Circular waves from a centre given relative to the picture (0.5, 0.5 is the middle).
 // Frequency: waves across the picture; Amplitude: 0..1 strength; Phase: radians.
 class RippleEffect : public Effect {

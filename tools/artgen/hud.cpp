@@ -83,8 +83,7 @@ QImage toggle(const QString& which, int w) {
     return s.render();
 }
 
-// A joypad cut out of the clear background, with no badge: the pause menu greys a switched-off icon
-// into one flat colour, and only a silhouette with see-through d-pad and buttons still reads then.
+// A joypad cut out of the clear background, with no badge, its d-pad and buttons see-through.
 QImage joypadIcon(int w) {
     Sketch s(w, w);
     const double c = w / 2.0;

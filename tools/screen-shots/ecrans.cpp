@@ -80,6 +80,23 @@ void nouvellePartie(TfMain& f, const Photo& photo) {
     photo(QStringLiteral("map"));
 }
 
+// The pause menu with its four toggles off, each told from the others by its own picture; then
+// back as they were, so that what follows looks as before.
+void togglesEteints(TfMain& f, const Photo& photo) {
+    const std::pair<ui::Control*, bool> toggles[] = {{f.imgMusics, f.musiques},
+                                                     {f.imgSound, f.sons},
+                                                     {f.imgJoypad, f.useJoypad},
+                                                     {f.imgFPS, f.frmGameMenu->showFPS}};
+    for (const auto& [icone, allume] : toggles)
+        if (allume)
+            emit icone->clicked();
+    avancer(100);
+    photo(QStringLiteral("pause-toggles-off"));
+    for (const auto& [icone, allume] : toggles)
+        if (allume)
+            emit icone->clicked();
+}
+
 void jeu(TfMain& f, const Photo& photo) {
     f.frmMapimgForetClick();
     avancer(3000);
@@ -87,6 +104,7 @@ void jeu(TfMain& f, const Photo& photo) {
     touche(f, Qt::Key_Escape);
     avancer(100);
     photo(QStringLiteral("pause"));
+    togglesEteints(f, photo);
     touche(f, Qt::Key_Escape);
     avancer(100);
     f.nbBonus = 60;

@@ -1,9 +1,9 @@
 // screen-shots OUTDIR [--resolution WxH]
 // Plays through every screen and panel a player meets (intro, menu and its panels, name entry, load
-// list, how-to-play, story, map, a level with its head-up display, pause, shop and its confirmation,
-// bonus stage and its result, game over) at each resolution the options offer, or only the one
-// given. Writes OUTDIR/NAME-WxH.png for each screen and OUTDIR/sheet-WxH.png with all of them, and
-// prints the layout check: "LAYOUT OK", or one line per problem and exit code 1.
+// list, how-to-play, story, map, a level with its head-up display, pause, pause with its toggles off,
+// shop and its confirmation, bonus stage and its result, game over) at each resolution the options
+// offer, or only the one given. Writes OUTDIR/NAME-WxH.png for each screen and OUTDIR/sheet-WxH.png
+// with all of them, and prints the layout check: "LAYOUT OK", or one line per problem and exit code 1.
 // Time is virtual and the random generator seeded: the same pictures on every run.
 #include "controle.h"
 #include "ecrans.h"
