@@ -167,8 +167,11 @@ void TGameHowToPlay::deplacer(TAction etape) {
             aniDeplacement->stop();
         const bool course = m == Mouvement::courseGauche || m == Mouvement::courseDroite;
         const bool gauche = m == Mouvement::marcheGauche || m == Mouvement::courseGauche;
-        // No easing of its own: a walk keeps the last one set, linear until a jump has run.
+        // Each step sets its own easing, whatever the step before set: a walk is even, a run slows
+        // into the rest that follows it.
         aniDeplacement->setPropertyName(QStringLiteral("position.x"));
+        aniDeplacement->setInterpolation(course ? ui::Interpolation::Sinusoidal : ui::Interpolation::Linear);
+        aniDeplacement->setAnimationType(course ? ui::AnimationType::Out : ui::AnimationType::In);
         aniDeplacement->setStartValue(imgJoueur->x());
         aniDeplacement->setStopValue(imgJoueur->x() + (gauche ? -kMarche : kMarche));
         aniDeplacement->setDuration((course ? kIntervalle / 2 : kIntervalle) / 1000.0);
