@@ -180,6 +180,8 @@ signals:
 
 private:
     void creerQuestionRemplacer(ui::Control* panneau);
+    // Shows that part of the Play panel (name entry, replace question or load list) alone, in front.
+    void montrerSousPanneau(ui::Layout* partie);
     void creerFond();
     void creerTitre();
     void creerMenu();
