@@ -70,19 +70,34 @@ constexpr double kChangementPlan = 32; // a jump to the back lands this much hig
 
 void TGameHowToPlay::Initialiser() {
     termine = false;
-    // A showing cut short may have left the hero moving or off the ground.
-    aniDeplacement->setTag(0);
-    aniDeplacement->stopAtCurrent();
-    aniDeplacement2->stopAtCurrent();
+    // A showing cut short may have left the hero off the ground.
+    arreterDeplacements();
     imgJoueur->setPosition(QPointF((layHowToPlay->width() - imgJoueur->width()) * 0.5, solY_));
     mpMusique->setVolume(volumeMusique);
     if (musiques)
         mpMusique->play();
     action = TAction::idle;
-    // A fresh period, even when the hidden screen was still stepping.
+    // A fresh period, even when the screen is shown again without having been left.
     tChangementAction->setEnabled(false);
     tChangementAction->setEnabled(true);
     afficherAction();
+}
+
+void TGameHowToPlay::quitter() {
+    tChangementAction->setEnabled(false);
+    arreterDeplacements();
+    // Without the run steps' extra pulse.
+    aniZoom->setTag(0);
+    for (ui::Animation* a : std::initializer_list<ui::Animation*>{aniZoom, aniZoom2, aniPlayer})
+        a->stop();
+    mpMusique->stop();
+    setVisible(false);
+}
+
+void TGameHowToPlay::arreterDeplacements() {
+    aniDeplacement->setTag(0);
+    aniDeplacement->stopAtCurrent();
+    aniDeplacement2->stopAtCurrent();
 }
 
 void TGameHowToPlay::tChangementActionTimer() {
