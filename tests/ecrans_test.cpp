@@ -7,13 +7,17 @@
 #include "screens/tfstore.h"
 #include "screens/tgamehistory.h"
 #include "screens/tgamehowtoplay.h"
+#include "screens/tgameintro.h"
 #include "screens/uutils_config.h"
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/rectangle.h"
+#include "ui/timer.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+
+#include <functional>
 
 namespace {
 
@@ -193,6 +197,73 @@ TEST_F(Ecrans, ReturnBuysOnTheShopsConfirmation) {
     appuyer(f, Qt::Key_Return);
     EXPECT_EQ(f.nbBonus, 40);
     EXPECT_FALSE(f.frmStore->recConfirm->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// What still moves in a screen: the names of its running animations and timers.
+std::string enMouvement(const QObject* ecran) {
+    QStringList r;
+    for (const ui::Animation* a : ecran->findChildren<ui::Animation*>())
+        if (a->running())
+            r << a->objectName();
+    for (const ui::Timer* t : ecran->findChildren<ui::Timer*>())
+        if (t->enabled())
+            r << t->objectName();
+    return r.join(u' ').toStdString();
+}
+
+// Along the roads of a game, whichever way a screen is left, only the screen shown is visible and
+// moves: every other one is hidden and still, play with its bonus result and Game Over hidden.
+TEST_F(Ecrans, OnlyTheScreenShownIsVisibleAndMoves) {
+    TfMain& f = creer();
+    f.sons = false;
+    const std::pair<TStage, ui::Control*> cadres[] = {
+        {TStage::intro, f.frmGameIntro},     {TStage::menu, f.frmGameMenu},           {TStage::map, f.frmMap},
+        {TStage::history, f.frmGameHistory}, {TStage::howToPlay, f.frmGameHowToPlay},
+    };
+    struct Etape {
+        const char* quoi;
+        std::function<void()> aller;
+        qint64 ms; // time passing on the screen reached
+        TStage montre;
+    };
+    const Etape route[] = {
+        {"intro", [&] { f.afficherStage(TStage::intro); }, 12000, TStage::menu},
+        {"how to play", [&] { f.afficherStage(TStage::howToPlay); }, 11000, TStage::howToPlay},
+        {"story", [&] { f.frmGameHowToPlaybtnPlayClick(); }, 3000, TStage::history},
+        {"map", [&] { f.frmGameHistorybtnPlayClick(); }, 1000, TStage::map},
+        {"back to the menu", [&] { emit f.frmMap->Image2->clicked(); }, 6000, TStage::menu},
+        {"a game loaded", [&] { f.afficherStage(TStage::map); }, 1000, TStage::map},
+        {"bonus stage",
+         [&] {
+             f.nomNiveau = QStringLiteral("bonusnes");
+             f.afficherStage(TStage::jeu);
+             avancer(5200);
+             f.terminerBonus();
+         },
+         0, TStage::jeu},
+        {"its result's Ok", [&] { emit f.btnPlay->clicked(); }, 1000, TStage::map},
+        {"back to the menu again", [&] { emit f.frmMap->Image2->clicked(); }, 1000, TStage::menu},
+    };
+    for (const Etape& e : route) {
+        SCOPED_TRACE(e.quoi);
+        e.aller();
+        avancer(e.ms);
+        for (const auto& [stage, cadre] : cadres) {
+            const std::string nom = cadre->name().toStdString();
+            EXPECT_EQ(cadre->isVisible(), stage == e.montre) << nom;
+            if (stage != e.montre) {
+                EXPECT_EQ(enMouvement(cadre), "") << nom;
+            }
+        }
+        const bool jeu = e.montre == TStage::jeu;
+        EXPECT_EQ(f.layZoneJeu->isVisible(), jeu);
+        EXPECT_EQ(f.layBonus->isVisible() && f.rectangleBonusFin->isVisible(), jeu);
+        EXPECT_FALSE(f.layGameOver->isVisible());
+    }
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "ui/rectangle.h"
 #include "ui/timer.h"
 
+#include <cmath>
+
 namespace {
 
 // The icon lit in gold, or nullptr.
@@ -129,4 +131,20 @@ TEST_F(JeuTest, HowToPlayShownAgainStartsOverFromIdleOnTheGround) {
     EXPECT_DOUBLE_EQ(h->imgJoueur->y(), y0);
     avancer(200);
     EXPECT_EQ(h->action, TAction::left);
+}
+
+// Each step sets the movement it uses: the left walk is even on every showing, even after a jump
+// step set its ease-out; the left run slows into its rest, as it always did after the jump.
+TEST_F(JeuTest, HowToPlayWalksEvenlyOnEveryShowing) {
+    TfMain& f = creer();
+    TGameHowToPlay* h = f.frmGameHowToPlay;
+    for (int fois = 1; fois <= 3; ++fois) {
+        f.afficherStage(TStage::howToPlay);
+        const double x0 = centreX(h);
+        avancer(3000); // half the left walk: 220 pixels in 2 s
+        EXPECT_NEAR(h->imgJoueur->x(), x0 - 110, 2) << fois;
+        avancer(17500); // half the left run: 220 pixels in 1 s, easing out
+        EXPECT_NEAR(h->imgJoueur->x(), x0 - 220 * std::sqrt(0.5), 3) << fois;
+        f.afficherStage(TStage::history);
+    }
 }

@@ -268,3 +268,37 @@ TEST_F(MenuTest, ANewGameAsksBeforeItMayReplaceASave) {
     EXPECT_EQ(f.playerName, "ANN");
     EXPECT_TRUE(f.frmGameHowToPlay->isVisible());
 }
+
+// The name entry, the question before a save is replaced and the load list share one place in the
+// Play panel: the one opened last is the only one shown.
+TEST_F(MenuTest, ThePlayPanelShowsOneOfItsPartsAtATime) {
+    TPartie p;
+    p.playerName = "BOB";
+    ecrireSauvegarde("BOB", lignesPartie(p, {}));
+    TfMain& f = menu();
+    TGameMenu* m = f.frmGameMenu;
+    emit m->btnPlay->clicked();
+    struct Pas {
+        const char* quoi;
+        std::function<void()> faire;
+        const ui::Layout* seul;
+    };
+    const Pas pas[] = {
+        {"load", [&] { emit m->btnLoadGame->clicked(); }, m->layLoad},
+        {"new game", [&] { emit m->btnNewGame->clicked(); }, m->layPseudo},
+        {"load again", [&] { emit m->btnLoadGame->clicked(); }, m->layLoad},
+        {"new game again", [&] { emit m->btnNewGame->clicked(); }, m->layPseudo},
+        {"a name with a save",
+         [&] {
+             taper(m->ePseudo, "bob");
+             emit m->btnValiderPseudo->clicked();
+         },
+         m->layRemplacer},
+        {"load instead", [&] { emit m->btnLoadGame->clicked(); }, m->layLoad},
+    };
+    for (const Pas& s : pas) {
+        s.faire();
+        for (const ui::Layout* partie : {m->layPseudo, m->layRemplacer, m->layLoad})
+            EXPECT_EQ(partie->isVisible(), partie == s.seul) << s.quoi << " " << partie->name().toStdString();
+    }
+}

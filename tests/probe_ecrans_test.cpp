@@ -14,6 +14,7 @@
 #include "ui/layout.h"
 #include "ui/listbox.h"
 #include "ui/rectangle.h"
+#include "ui/timer.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,6 +50,17 @@ protected:
         EXPECT_TRUE(f.frmGameMenu->isVisible());
         return f;
     }
+    // The game shown, in the forest's bonus stage, flying past its Ready and Go.
+    TfMain& enVolBonus() {
+        TfMain& f = montree();
+        f.playerName = "ANN";
+        f.sons = false;
+        f.afficherStage(TStage::map);
+        f.nomNiveau = QStringLiteral("bonusnes");
+        f.afficherStage(TStage::jeu);
+        attendre(5200);
+        return f;
+    }
 
 public:
     // Time passing frame by frame, as the window's frames pass it.
@@ -75,8 +87,10 @@ public:
         }
     }
     // A left click at the middle of a control, through the window's view.
-    void cliquer(const ui::Control* c) {
-        const QPointF scene = c->mapToScene(c->localRect().center());
+    void cliquer(const ui::Control* c) { cliquer(centre(c)); }
+    static QPointF centre(const ui::Control* c) { return c->mapToScene(c->localRect().center()); }
+    // A left click at a point of the scene, on whatever the window shows there.
+    void cliquer(QPointF scene) {
         const QPoint ecran = fenetre->mapFromScene(scene);
         QWidget* vue = fenetre->viewport();
         QMouseEvent appui(QEvent::MouseButtonPress, ecran, vue->mapToGlobal(ecran), Qt::LeftButton,
@@ -243,15 +257,9 @@ TEST_F(SondeEcrans, HeldKeysLeaveNoScreen) {
 // The bonus stage's result: Return through the window goes back to the map; during the flight,
 // Return has no button to press.
 TEST_F(SondeEcrans, ReturnLeavesTheBonusResult) {
-    TfMain& f = montree();
-    f.playerName = "ANN";
-    f.sons = false;
-    f.afficherStage(TStage::map);
-    f.nomNiveau = QStringLiteral("bonusnes");
-    f.afficherStage(TStage::jeu);
+    TfMain& f = enVolBonus();
     ASSERT_TRUE(f.niveauBonus);
     ASSERT_TRUE(f.layZoneJeu->isVisible());
-    attendre(5200); // past Ready and Go
     touche(Qt::Key_Return);
     EXPECT_TRUE(f.layZoneJeu->isVisible()) << "in flight Return does nothing";
     EXPECT_FALSE(f.frmMap->isVisible());
@@ -261,6 +269,52 @@ TEST_F(SondeEcrans, ReturnLeavesTheBonusResult) {
     EXPECT_FALSE(f.frmMap->isVisible()) << "a held key's repeat leaves nothing";
     touche(Qt::Key_Return);
     EXPECT_TRUE(f.frmMap->isVisible());
+}
+
+// Back from the map, the menu alone takes the clicks: where the open jungle and the forest lay, a
+// click starts no level, and the map stands still behind the menu.
+TEST_F(SondeEcrans, TheMapLeftForTheMenuTakesNoClickAndStandsStill) {
+    TfMain& f = montree();
+    f.accesJungle = true;
+    f.afficherStage(TStage::map);
+    const QPointF zones[] = {centre(f.frmMap->imgJungle), centre(f.frmMap->imgForet)};
+    cliquer(f.frmMap->Image2);
+    ASSERT_TRUE(f.frmGameMenu->isVisible());
+    attendre(6000); // the title has risen, the buttons show
+    for (const QPointF& zone : zones) {
+        cliquer(zone);
+        EXPECT_TRUE(f.nomNiveau.isEmpty()) << f.nomNiveau.toStdString();
+        EXPECT_FALSE(f.layZoneJeu->isVisible());
+        EXPECT_FALSE(f.tGameloop->enabled());
+        EXPECT_TRUE(f.frmGameMenu->isVisible());
+    }
+    attendre(500);
+    EXPECT_FALSE(f.frmMap->isVisible());
+    for (const ui::Animation* a : f.frmMap->findChildren<ui::Animation*>())
+        EXPECT_FALSE(a->running()) << a->objectName().toStdString();
+}
+
+// The bonus stage's result goes with the stage: once its Ok led to the map and the map to the menu, a
+// click where that Ok lay leaves the menu in front.
+TEST_F(SondeEcrans, TheBonusResultLeftTakesNoClick) {
+    TfMain& f = enVolBonus();
+    f.terminerBonus();
+    ASSERT_TRUE(f.rectangleBonusFin->isVisible());
+    const QRectF ok = f.btnPlay->mapRectToScene(f.btnPlay->localRect());
+    cliquer(f.btnPlay);
+    ASSERT_TRUE(f.frmMap->isVisible());
+    cliquer(f.frmMap->Image2);
+    ASSERT_TRUE(f.frmGameMenu->isVisible());
+    attendre(6000);
+    // The lower edge of the Ok, below the menu's buttons.
+    const QPointF bordOk(ok.center().x(), ok.bottom() - 2);
+    const ui::Control* boutons = f.frmGameMenu->layMenu;
+    ASSERT_FALSE(boutons->mapRectToScene(boutons->localRect()).contains(bordOk));
+    cliquer(bordOk);
+    EXPECT_TRUE(f.frmGameMenu->isVisible());
+    EXPECT_FALSE(f.frmMap->isVisible());
+    EXPECT_FALSE(f.layBonus->isVisible());
+    EXPECT_FALSE(f.rectangleBonusFin->isVisible());
 }
 
 } // namespace

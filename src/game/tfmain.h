@@ -643,6 +643,9 @@ private:
     // The window takes the offered size the option names (the default for any other text), or the
     // largest offered size its screen shows whole.
     void appliquerResolution(const QString& option);
+    // Hides and stills every screen but the one about to show; quitterJeu hides play and its layers.
+    void quitterEcrans(TStage montre);
+    void quitterJeu();
     void afficherIntro();
     void afficherMenu();
     void afficherCarte();

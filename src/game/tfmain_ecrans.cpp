@@ -1,4 +1,4 @@
-// The screen switch: one screen at a time, each stage hiding what leads to it.
+// The screen switch: one screen at a time, every other one hidden and still.
 #include "game/tfmain.h"
 
 #include "game/usounds.h"
@@ -11,7 +11,6 @@
 #include "screens/tmenufond.h"
 #include "screens/uutils_config.h"
 #include "screens/uutils_fichiers.h"
-#include "ui/bitmaplistanimation.h"
 #include "ui/combobox.h"
 #include "ui/effect.h"
 #include "ui/floatanimation.h"
@@ -24,22 +23,9 @@
 
 #include <optional>
 
-namespace {
-
-void arreterMenu(TGameMenu* menu) {
-    menu->aniImgTitre->stop();
-    menu->setVisible(false);
-    menu->aniMenu1->setEnabled(false);
-    menu->aniMenu2->setEnabled(false);
-    for (ui::FloatAnimation* a : menu->FloatAnimations)
-        a->stop();
-    menu->mpMusique->stop();
-}
-
-} // namespace
-
 void TfMain::afficherStage(TStage stage) {
     ui::setQuietPainting(stage != TStage::jeu);
+    quitterEcrans(stage);
     switch (stage) {
     case TStage::intro:
         afficherIntro();
@@ -62,6 +48,33 @@ void TfMain::afficherStage(TStage stage) {
     }
 }
 
+// Whatever the road, every screen but the one to show is left: hidden and still, so that only the
+// screen in front (and what is drawn over it) takes clicks and keys and moves.
+void TfMain::quitterEcrans(TStage montre) {
+    // The intro's music plays on to its end, into the menu.
+    if (montre != TStage::intro)
+        frmGameIntro->setVisible(false);
+    if (montre != TStage::menu)
+        frmGameMenu->quitter();
+    if (montre != TStage::map)
+        frmMap->quitter();
+    if (montre != TStage::jeu)
+        quitterJeu();
+    if (montre != TStage::history)
+        frmGameHistory->quitter();
+    if (montre != TStage::howToPlay)
+        frmGameHowToPlay->quitter();
+}
+
+// The level itself is stopped by whatever left it; here go the play area and the layers over it.
+void TfMain::quitterJeu() {
+    layZoneJeu->setVisible(false);
+    rectangleBonusFin->setVisible(false);
+    layBonus->setVisible(false);
+    layGameOver->setVisible(false);
+    mpMusiqueGameover->stop();
+}
+
 void TfMain::afficherIntro() {
     // The first screen already takes the size the player chose; the menu reports a bad file later.
     if (const std::optional<QString> texte = lireFichierTexte(getFichierConfig()))
@@ -81,9 +94,6 @@ void TfMain::afficherMenu() {
     frmGameMenu->nbOpacity->setValue(opacity);
     chargerSon(frmGameMenu->mpMusique, QString::fromLatin1(nomsSons::musiqueMenu));
     chargerSon(frmGameMenu->mpClic, QString::fromLatin1(nomsSons::clic));
-    frmGameIntro->setVisible(false);
-    layGameOver->setVisible(false);
-    mpMusiqueGameover->stop();
     frmGameMenu->RippleEffect1->setFrequency(0);
     frmGameMenu->setVisible(true);
     frmGameMenu->aniMenu1->setEnabled(true);
@@ -98,13 +108,8 @@ void TfMain::afficherMenu() {
 }
 
 void TfMain::afficherCarte() {
-    frmGameHistory->aniConsoles->stop();
-    frmGameHistory->mpMusique->stop();
-    frmGameHistory->setVisible(false);
-    layZoneJeu->setVisible(false);
     musiques = frmGameMenu->musics;
     sons = frmGameMenu->sounds;
-    arreterMenu(frmGameMenu);
     placerZonesCarte();
     const std::pair<bool, const TfMap::Zone> zones[] = {
         {accesVillage,
@@ -167,9 +172,6 @@ void TfMain::afficherJeu() {
     activerZoom = frmGameMenu->activerZoom;
     useJoypad = frmGameMenu->cbTypeControl->itemIndex() == 1;
     tJoypad->setEnabled(useJoypad);
-    frmMap->setVisible(false);
-    frmMap->aniZoom->stop();
-    frmMap->aniBtnMenu->stop();
     layZoneJeu->setVisible(true);
     layNiveau->setPosition(QPointF(0, 0));
     layIHM->setPosition(QPointF(0, 0));
@@ -179,10 +181,6 @@ void TfMain::afficherJeu() {
 }
 
 void TfMain::afficherHistoire() {
-    frmGameHowToPlay->mpMusique->stop();
-    frmGameHowToPlay->aniPlayer->stop();
-    frmGameHowToPlay->setVisible(false);
-    layZoneJeu->setVisible(false);
     chargerSon(frmGameHistory->mpMusique, QString::fromLatin1(nomsSons::musiqueHistoire));
     chargerSon(frmGameHistory->mpClic, QString::fromLatin1(nomsSons::clic));
     frmGameHistory->musiques = frmGameMenu->musics;
@@ -195,8 +193,6 @@ void TfMain::afficherHistoire() {
 }
 
 void TfMain::afficherCommentJouer() {
-    layZoneJeu->setVisible(false);
-    arreterMenu(frmGameMenu);
     chargerSon(frmGameHowToPlay->mpMusique, QString::fromLatin1(nomsSons::musiqueMenu));
     frmGameHowToPlay->musiques = frmGameMenu->musics;
     frmGameHowToPlay->sons = frmGameMenu->sounds;

@@ -37,6 +37,13 @@ TfMap::TfMap(ui::Control* parent) : ui::Layout(parent) {
     creerBas();
 }
 
+void TfMap::quitter() {
+    setVisible(false);
+    // None of the map's animations starts another when it ends.
+    for (ui::Animation* a : findChildren<ui::Animation*>())
+        a->stop();
+}
+
 void TfMap::creerBas() {
     layBas = disposition(this, QStringLiteral("layBas"), ui::Align::Bottom);
     layBas->setHeight(76);

@@ -15,6 +15,9 @@ class TfMap : public ui::Layout {
 public:
     explicit TfMap(ui::Control* parent);
 
+    // Leaving the map: hidden, every pulse, wobble and the back button's swing stopped.
+    void quitter();
+
     // One zone of the map; the forest has no padlock.
     struct Zone {
         ui::Image* image = nullptr;

@@ -26,6 +26,8 @@ public:
 
     // Resets the scene and its texts and starts the chain; the music plays when `musiques` is on.
     void initialiser();
+    // Leaving the story: hidden, the chain, the hero and the music stopped.
+    void quitter();
 
     // Copies of the menu's music and sound options, set by the screen switch.
     bool musiques = true;
@@ -74,8 +76,8 @@ private:
     void aniVoleurRemonteFinish();
 
     ui::Layout* contenu_ = nullptr; // the scene but the sky and the button, scaled down on small windows
-    // False while initialiser stops what an earlier showing left running: their ends must not
-    // move the new story on.
+    // False while the chain is stopped (on leaving, or by initialiser before it starts again): the
+    // ends of its animations must not move the story on.
     bool recitActif_ = false;
 };
 

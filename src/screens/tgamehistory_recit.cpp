@@ -49,6 +49,7 @@ void TGameHistory::initialiser() {
     aniGradient->setArrivee(kNuitBas, kNuitHaut);
     imgNuit->setOpacity(0);
     recitActif_ = true;
+    aniPlayer->start();
     aniConsoles->start();
     lblPlay->setText(QStringLiteral("Skip story"));
     lblHistory->setText(
@@ -66,6 +67,13 @@ void TGameHistory::poserHerosAuSol() {
     const double echelle = contenu_->scaleY() > 0 ? contenu_->scaleY() : 1;
     const double pieds = (piedsCadre - contenu_->y()) / echelle;
     Layout3->setY(pieds - (Image8->y() + Image8->height() * Image8->scaleY()));
+}
+
+void TGameHistory::quitter() {
+    arreterRecit();
+    aniPlayer->stop();
+    mpMusique->stop();
+    setVisible(false);
 }
 
 void TGameHistory::arreterRecit() {

@@ -26,6 +26,8 @@ public:
 
     // Starts over from `idle`; the music plays once when `musiques` is on.
     void Initialiser();
+    // Leaving the screen: hidden, the steps, the hero, the pad's pulses and the music stopped.
+    void quitter();
     // Shows the step `action` (or the final invitation once `termine`).
     void afficherAction();
 
@@ -69,6 +71,8 @@ private:
     void surligner(ui::FillRGBEffect* effet, ui::FloatAnimation* pulsation, ui::Image* icone, double de,
                    double a);
     void deplacer(TAction etape);
+    // Stops the hero's movements where they are, without the next part of a jump or run following.
+    void arreterDeplacements();
     void jouerPlanche(const QString& planche, int images, bool boucle, double duree);
 
     void tChangementActionTimer();

@@ -70,19 +70,34 @@ constexpr double kChangementPlan = 32; // a jump to the back lands this much hig
 
 void TGameHowToPlay::Initialiser() {
     termine = false;
-    // A showing cut short may have left the hero moving or off the ground.
-    aniDeplacement->setTag(0);
-    aniDeplacement->stopAtCurrent();
-    aniDeplacement2->stopAtCurrent();
+    // A showing cut short may have left the hero off the ground.
+    arreterDeplacements();
     imgJoueur->setPosition(QPointF((layHowToPlay->width() - imgJoueur->width()) * 0.5, solY_));
     mpMusique->setVolume(volumeMusique);
     if (musiques)
         mpMusique->play();
     action = TAction::idle;
-    // A fresh period, even when the hidden screen was still stepping.
+    // A fresh period, even when the screen is shown again without having been left.
     tChangementAction->setEnabled(false);
     tChangementAction->setEnabled(true);
     afficherAction();
+}
+
+void TGameHowToPlay::quitter() {
+    tChangementAction->setEnabled(false);
+    arreterDeplacements();
+    // Without the run steps' extra pulse.
+    aniZoom->setTag(0);
+    for (ui::Animation* a : std::initializer_list<ui::Animation*>{aniZoom, aniZoom2, aniPlayer})
+        a->stop();
+    mpMusique->stop();
+    setVisible(false);
+}
+
+void TGameHowToPlay::arreterDeplacements() {
+    aniDeplacement->setTag(0);
+    aniDeplacement->stopAtCurrent();
+    aniDeplacement2->stopAtCurrent();
 }
 
 void TGameHowToPlay::tChangementActionTimer() {
@@ -167,8 +182,11 @@ void TGameHowToPlay::deplacer(TAction etape) {
             aniDeplacement->stop();
         const bool course = m == Mouvement::courseGauche || m == Mouvement::courseDroite;
         const bool gauche = m == Mouvement::marcheGauche || m == Mouvement::courseGauche;
-        // No easing of its own: a walk keeps the last one set, linear until a jump has run.
+        // Each step sets its own easing, whatever the step before set: a walk is even, a run slows
+        // into the rest that follows it.
         aniDeplacement->setPropertyName(QStringLiteral("position.x"));
+        aniDeplacement->setInterpolation(course ? ui::Interpolation::Sinusoidal : ui::Interpolation::Linear);
+        aniDeplacement->setAnimationType(course ? ui::AnimationType::Out : ui::AnimationType::In);
         aniDeplacement->setStartValue(imgJoueur->x());
         aniDeplacement->setStopValue(imgJoueur->x() + (gauche ? -kMarche : kMarche));
         aniDeplacement->setDuration((course ? kIntervalle / 2 : kIntervalle) / 1000.0);

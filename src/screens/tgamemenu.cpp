@@ -222,6 +222,21 @@ void TGameMenu::initialiser() {
     aniTransparenceTitre->start();
 }
 
+void TGameMenu::quitter() {
+    setVisible(false);
+    aniMenu1->setEnabled(false);
+    aniMenu2->setEnabled(false);
+    for (ui::FloatAnimation* a : std::as_const(FloatAnimations))
+        a->stop();
+    // In the order of the title sequence: the end of one starts the next, which is then stopped too.
+    for (ui::Animation* a : std::initializer_list<ui::Animation*>{
+             aniTransparenceTitre, aniRemonteeTitre, aniRotationTitre, aniApparitionMenu,
+             aniDeplacementJoueur, aniPlayerCourtVersDroite, aniImgTitre, aniFond, aniLayPlay, aniLayOptions,
+             aniLayCredits, aniLayHallOfFame})
+        a->stop();
+    mpMusique->stop();
+}
+
 void TGameMenu::aniTransparenceTitreFinish() {
     // Free the title from its centred place so it can rise; it starts from where it stands now,
     // which is also right when the window took a new size since initialiser.

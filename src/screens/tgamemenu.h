@@ -40,6 +40,8 @@ public:
 
     // Each showing of the menu: defaults, the settings file, music, the title sequence.
     void initialiser();
+    // Leaving the menu: hidden, its music and every animation stopped (the panels keep their state).
+    void quitter();
     // "Easy", "Normal" or "Hard" in the difficulty row.
     void afficherDifficulte();
     // The difficulty and date of the saved game selected in the load list, in lblInfo.
@@ -180,6 +182,8 @@ signals:
 
 private:
     void creerQuestionRemplacer(ui::Control* panneau);
+    // Shows that part of the Play panel (name entry, replace question or load list) alone, in front.
+    void montrerSousPanneau(ui::Layout* partie);
     void creerFond();
     void creerTitre();
     void creerMenu();

@@ -20,8 +20,8 @@ using namespace menuoutils;
 
 namespace {
 
-// The name entry and the load list share a place in the Play panel: each is opaque and stops
-// clicks, so the one opened last covers the other.
+// The name entry, the question before a save is replaced and the load list share a place in the
+// Play panel; each is opaque and stops clicks.
 ui::Layout* sousPanneau(ui::Control* parent, const QString& nom) {
     ui::Layout* l = disposition(parent, nom);
     l->setPosition(QPointF(20, 125));
@@ -40,11 +40,6 @@ std::pair<ui::Image*, ui::Image*> okAnnuler(ui::Control* parent, const QString& 
     ui::Image* a = boutonImage(parent, annuler, QStringLiteral("button-cancel.png"), QSizeF(48, 48));
     a->setPosition(QPointF(262, y));
     return {o, a};
-}
-
-void montrerDevant(ui::Control* partie) {
-    partie->setVisible(true);
-    partie->bringToFront();
 }
 
 } // namespace
@@ -117,6 +112,13 @@ void TGameMenu::creerChargement(ui::Control* panneau) {
     connect(btnAnnuler, &ui::Control::clicked, this, &TGameMenu::btnAnnulerClick);
 }
 
+// One part of the Play panel at a time: what the other parts hold neither shows through nor takes a click.
+void TGameMenu::montrerSousPanneau(ui::Layout* partie) {
+    for (ui::Layout* autre : {layPseudo, layRemplacer, layLoad})
+        autre->setVisible(autre == partie);
+    partie->bringToFront();
+}
+
 void TGameMenu::btnQuitPlayClick() {
     cliquer();
     layPlay->setVisible(false);
@@ -126,8 +128,7 @@ void TGameMenu::btnQuitPlayClick() {
 void TGameMenu::btnNewGameClick() {
     cliquer();
     eteindreLueur(btnNewGame);
-    layRemplacer->setVisible(false);
-    montrerDevant(layPseudo);
+    montrerSousPanneau(layPseudo);
     ePseudo->setText(QString());
     ePseudo->takeFocus();
 }
@@ -143,15 +144,13 @@ void TGameMenu::demanderRemplacement(const QString& nom) {
     lblRemplacer->setText(nom.trimmed() +
                           QStringLiteral(" already has a saved game.\nStart again and replace it "
                                          "at the next return to the map?"));
-    layPseudo->setVisible(false);
-    montrerDevant(layRemplacer);
+    montrerSousPanneau(layRemplacer);
 }
 
 void TGameMenu::btnRemplacerNonClick() {
     cliquer();
-    layRemplacer->setVisible(false);
     nomARemplacer.clear();
-    montrerDevant(layPseudo);
+    montrerSousPanneau(layPseudo);
     ePseudo->takeFocus();
 }
 
@@ -163,8 +162,7 @@ void TGameMenu::btnAnnulerClick() {
 void TGameMenu::btnLoadGameClick() {
     cliquer();
     eteindreLueur(btnLoadGame);
-    layRemplacer->setVisible(false);
-    montrerDevant(layLoad);
+    montrerSousPanneau(layLoad);
     lblInfo->setText(QString());
     lbSaveStates->clear();
     const QDir dossier(getDossierSauvegardes());
