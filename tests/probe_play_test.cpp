@@ -928,3 +928,26 @@ TEST_F(MenuTest, WithJoypadConfirmedInTheOptionsTheArrowKeysStillMoveTheHero) {
 }
 
 } // namespace
+
+// A walking key let go while up or down is held stands the hero still once that one is let go too,
+// whichever way he walks.
+TEST_F(Sonde, AWalkLetGoUnderUpOrDownDoesNotWalkOnAlone) {
+    for (const int marche : {Qt::Key_Right, Qt::Key_Left})
+        for (const int hautBas : {Qt::Key_Up, Qt::Key_Down}) {
+            SCOPED_TRACE(std::string(marche == Qt::Key_Left ? "left" : "right") +
+                         (hautBas == Qt::Key_Up ? " under up" : " under down"));
+            entrerSousLaPluie();
+            appuyer(marche);
+            ticks(10);
+            appuyer(hautBas);
+            ticks(10);
+            relacher(marche);
+            ticks(5);
+            relacher(hautBas);
+            ticks(40);
+            EXPECT_FALSE(f().toucheDroite || f().toucheGauche);
+            const std::vector<Instant> trace = suivre(30);
+            EXPECT_EQ(trace.front().xNiveau, trace.back().xNiveau);
+            EXPECT_EQ(trace.front().xEcran, trace.back().xEcran);
+        }
+}

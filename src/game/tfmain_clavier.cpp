@@ -243,6 +243,9 @@ void TfMain::stopperMouvement(bool droite) {
         oldAnimation = TAnimationJoueur::idleDroite;
         toucheDroite = toucheGauche = false;
     }
+    // Whatever pose the release leaves, the key let go no longer walks: under up or down its flag
+    // would outlive it and the hero would walk on alone.
+    (droite ? toucheDroite : toucheGauche) = false;
 }
 
 void TfMain::relacherHautBas() {
