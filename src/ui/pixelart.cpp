@@ -13,8 +13,8 @@ namespace {
 constexpr qint64 largestWhole = 512 * 512;     // source pixels: bigger pictures are zoomed a tile at a time
 constexpr qint64 largestPattern = 1024 * 1024; // source pixels: a bigger repeated picture is drawn as it is
 constexpr int tileSide = 128;                  // source pixels per side of one tile of a big picture
-// Bytes of zoomed copies kept, the least recently drawn dropped first: the busiest frame of any level
-// draws from about 26 MB of them at 1920x1080, so a walk back finds most of what it left still there.
+// Bytes of zoomed copies kept, the least recently drawn dropped first: twice what the busiest frame of
+// any level draws from at 1920x1080 (about 26 MB), so that a frame never drops what it is drawing.
 constexpr qint64 cacheBudget = 64LL * 1024 * 1024;
 
 struct ZoomKey {
