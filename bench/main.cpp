@@ -1,9 +1,12 @@
 #include "level_entry_bench.h"
+#include "memory_bench.h"
 #include "play_frame_bench.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,7 +24,8 @@ void filtrerMessages(QtMsgType type, const QMessageLogContext& contexte, const Q
 
 // One application object for every benchmark (pictures and drawing need it), offscreen.
 // "--frame LEVEL WxH STEPS OUT.png" writes the frame of BM_PlayFrame after that many steps.
-// "--memory" plays every level twice over and prints the resident memory after each.
+// "--memory" plays every level twice over and prints the resident memory after each; "--memory games N"
+// plays N games in a row (new game, first level, game over, back to the menu) and prints it in the menu.
 // "--level-entry LEVEL [cold]" is the fresh process that BM_LevelEntry starts for each measure (cold:
 // without decoding ahead).
 int main(int argc, char** argv) {
@@ -32,8 +36,10 @@ int main(int argc, char** argv) {
     if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--level-entry") == 0)
         return banc::entrerDansNiveau(QString::fromLocal8Bit(argv[2]),
                                       argc == 4 && qstrcmp(argv[3], "cold") == 0);
-    if (argc == 2 && qstrcmp(argv[1], "--memory") == 0) {
+    if ((argc == 2 || argc == 4) && qstrcmp(argv[1], "--memory") == 0) {
         mallopt(M_MMAP_THRESHOLD, 256 * 1024); // as the game does
+        if (argc == 4 && qstrcmp(argv[2], "games") == 0)
+            return banc::jouerDesParties(std::max(1, atoi(argv[3])));
         return banc::visiterTousLesNiveaux(QSize(1920, 1080));
     }
     if (argc == 6 && qstrcmp(argv[1], "--frame") == 0) {

@@ -4,6 +4,7 @@
 #include "play_frame_bench.h"
 
 #include "banc_jeu.h"
+#include "memoire.h"
 
 #include "game/tfmain.h"
 #include "ui/layout.h"
@@ -71,20 +72,6 @@ bool ecrireImage(const QString& niveau, QSize taille, int pas, const QString& so
     fenetre.renderInto(cible);
     return cible.save(sortie);
 }
-
-namespace {
-
-long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& ligne : status.readAll().split('\n'))
-        if (ligne.startsWith("VmRSS:"))
-            return ligne.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-} // namespace
 
 int visiterTousLesNiveaux(QSize taille) {
     const Environnement environnement;

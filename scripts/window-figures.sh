@@ -3,18 +3,21 @@
 # manager on a free display, launches the game with a temporary HOME, and prints launch to first
 # frame, the cores used in the main menu, resident memory, frames presented a second in the menu and,
 # with --play, the same on the world map and in play (a new game, the first level of the forest, the
-# hero running right).
+# hero running right), or with --games the memory through many games in a row.
 #
 # usage: scripts/window-figures.sh [--binary PATH] [--screen WxHxD] [--wait S] [--secs S] [--play]
-#                                  [--shots DIR]
+#                                  [--games N] [--shots DIR]
 #   --binary  the game (default: build-test/zorvek, else build/zorvek)
 #   --screen  the virtual screen (default 1920x1080x24: the window is cut to fit it; 2560x1440x24
 #             gives the window its default 1920x1080)
 #   --wait    seconds after the first frame before the menu is measured (the intro ends first; 15)
 #   --secs    seconds of each measure (10)
 #   --play    also go to the world map and into play and measure there
+#   --games   instead, play N games in a row (a new game, the forest's first level run into its pit
+#             until the game is over, back to the menu) and print the resident memory in the menu
+#             after each, with the highest in play
 #   --shots   a screenshot of each step into this folder (needs ImageMagick's import)
-# Needs Xvfb, openbox and, for --play, xdotool. Leaves nothing running behind it.
+# Needs Xvfb, openbox and, for --play and --games, xdotool. Leaves nothing running behind it.
 set -u
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -23,6 +26,7 @@ screen=1920x1080x24
 wait=15
 secs=10
 play=0
+games=0
 shots=""
 while [ $# -gt 0 ]; do
     case $1 in
@@ -31,8 +35,9 @@ while [ $# -gt 0 ]; do
     --wait) wait=$2; shift 2 ;;
     --secs) secs=$2; shift 2 ;;
     --play) play=1; shift ;;
+    --games) games=$2; shift 2 ;;
     --shots) shots=$2; shift 2 ;;
-    *) sed -n '2,16p' "$0" >&2; exit 2 ;;
+    *) sed -n '2,19p' "$0" >&2; exit 2 ;;
     esac
 done
 if [ -z "$binary" ]; then
@@ -44,8 +49,8 @@ fi
 for tool in Xvfb openbox; do
     command -v $tool >/dev/null || { echo "window-figures: $tool is missing" >&2; exit 2; }
 done
-if [ $play = 1 ] && ! command -v xdotool >/dev/null; then
-    echo "window-figures: xdotool is missing (needed by --play)" >&2
+if { [ $play = 1 ] || [ "$games" -gt 0 ]; } && ! command -v xdotool >/dev/null; then
+    echo "window-figures: xdotool is missing (needed by --play and --games)" >&2
     exit 2
 fi
 
@@ -95,6 +100,10 @@ memory() {
     awk '/VmRSS|VmHWM/ {printf "%s %d MB  ", $1, $2 / 1024}' /proc/$game/status
 }
 
+resident_mb() {
+    awk '/VmRSS/ {print int($2 / 1024)}' /proc/$game/status
+}
+
 # Frames a second printed by the game after line $1 of its log: mean, lowest, highest.
 fps_since() {
     tail -n +"$(($1 + 1))" "$log" | awk '/^presented/ {v = $2; s += v; n++; if (n == 1 || v < lo) lo = v; if (v > hi) hi = v}
@@ -116,7 +125,7 @@ shot menu
 mark=$(wc -l <"$log")
 echo "main menu: $(cores) cores over $secs s; $(memory)"
 echo "main menu: presented frames a second $(fps_since "$mark")"
-[ $play = 1 ] || exit 0
+[ $play = 1 ] || [ "$games" -gt 0 ] || exit 0
 
 # The window's client area: the largest window of that name.
 window=""
@@ -134,14 +143,46 @@ click() {
     xdotool click 1
     sleep "$3"
 }
-click 421 360 1.5 # Play
-click 411 296 1.5 # New game
-xdotool type --window "$window" figures
-xdotool key --window "$window" Return
-sleep 2
-shot howtoplay
-click 491 887 2.5 # Skip how to play
-click 890 932 2.5 # Skip story
+focus() {
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+}
+# From the menu to the world map, as a new player.
+new_game() {
+    click 421 360 1.5 # Play
+    click 411 296 1.5 # New game
+    xdotool type --window "$window" figures
+    xdotool key --window "$window" Return
+    sleep 2
+    shot howtoplay
+    click 491 887 2.5 # Skip how to play
+    click 890 932 2.5 # Skip story
+}
+
+if [ "$games" -gt 0 ]; then
+    for n in $(seq "$games"); do
+        new_game
+        click 168 520 4 # the forest
+        focus
+        # Right held, let go and pressed again every second (a lost life forgets a held key): three falls
+        # into the first pit and the game is over well within the time.
+        highest=0
+        for _ in $(seq 35); do
+            xdotool keydown Right
+            sleep 0.9
+            xdotool keyup Right
+            sleep 0.1
+            r=$(resident_mb)
+            [ "$r" -gt "$highest" ] && highest=$r
+        done
+        shot "gameover$n"
+        xdotool key --window "$window" Return # the game-over screen's way back to the menu
+        sleep 8
+        echo "game $n: highest in play $highest MB; menu: $(memory)"
+    done
+    exit 0
+fi
+
+new_game
 shot map
 mark=$(wc -l <"$log")
 echo "world map: $(cores) cores over $secs s; $(memory)"
@@ -150,7 +191,7 @@ click 168 520 4 # the forest
 shot play
 mark=$(wc -l <"$log")
 # Running right and jumping every second, over the first enemies (keys typed into the focused window).
-xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+focus
 xdotool keydown Right
 (for i in $(seq "$secs"); do
     xdotool key space

@@ -75,19 +75,21 @@ TEST_F(JeuTest, HoveringAnOpenZoneDecodesItsFirstLevelAhead) {
     ui::Resources::forgetImages();
 }
 
-// The zoomed copies of a level's pictures go when another level is entered: what is kept never grows
-// past what one level draws.
+// The zoomed copies of a level's pictures go when another level is entered, from the map or through a
+// door: what is kept never grows past what one level draws.
 TEST_F(JeuTest, EnteringALevelDropsTheZoomedCopiesOfTheOneBefore) {
     TfMain& f = creer();
     f.afficherStage(TStage::map);
     emit f.frmMap->imgForet->clicked();
     f.renderToImage(f.clientSize());
-    EXPECT_GT(ui::zoomedPixelsKept(), 0);
+    EXPECT_GT(ui::zoomedBytesKept(), 0);
     f.afficherStage(TStage::map);
     emit f.frmMap->imgForet->clicked();
-    EXPECT_EQ(ui::zoomedPixelsKept(), 0);
+    EXPECT_EQ(ui::zoomedBytesKept(), 0);
     f.renderToImage(f.clientSize());
-    EXPECT_GT(ui::zoomedPixelsKept(), 0);
+    EXPECT_GT(ui::zoomedBytesKept(), 0);
+    f.allerAuNiveau(QStringLiteral("foretNord"), -1, -1, 1);
+    EXPECT_EQ(ui::zoomedBytesKept(), 0);
 }
 
 TEST_F(JeuTest, MapZonePulseKeepsItsProportions) {

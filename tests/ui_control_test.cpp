@@ -616,6 +616,31 @@ TEST(UiControl, GradientFillsKeepTheirPixelsWhenCopied) {
     }
 }
 
+// A screen hidden keeps no copy of its gradient (megabytes for a whole window): hidden itself or with
+// its parent, the copy goes, and shown again the gradient looks the same and is copied again.
+TEST(UiControl, HiddenGradientsGiveTheirCopyBack) {
+    for (bool parentHidden : {false, true}) {
+        TestScene t(QSizeF(160, 120));
+        auto* screen = new Layout(t.root);
+        screen->setSize(QSizeF(160, 120));
+        auto* r = new Rectangle(screen);
+        r->setStrokeKind(StrokeKind::None);
+        r->setSize(QSizeF(160, 120));
+        r->setFillGradient({{0.0, QColor(0x26, 0x6D, 0x98)}, {1.0, QColor(0x0A, 0x2A, 0x4B)}});
+        Control* hidden = parentHidden ? static_cast<Control*>(screen) : r;
+        const QImage first = t.render();
+        for (int frame = 0; frame < 4; ++frame)
+            t.render();
+        ASSERT_TRUE(r->keepsGradientCopy()) << parentHidden;
+        hidden->setVisible(false);
+        EXPECT_FALSE(r->keepsGradientCopy()) << parentHidden;
+        hidden->setVisible(true);
+        for (int frame = 0; frame < 5; ++frame)
+            EXPECT_TRUE(t.render() == first) << parentHidden << frame;
+        EXPECT_TRUE(r->keepsGradientCopy()) << parentHidden;
+    }
+}
+
 // A background cover only saves filling what it paints over: the window looks the same with or without
 // it, whether the cover is opaque, translucent, a gradient, faded, hidden, off-grid or scaled.
 TEST(UiWindow, BackgroundCoverChangesNoPixel) {

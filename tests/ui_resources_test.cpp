@@ -128,3 +128,18 @@ TEST_F(UiResources, KeptPicturesStayWithinTheBudget) {
     Resources::forgetImages();
     EXPECT_EQ(Resources::keptImagesKb(), 0);
 }
+
+// Forgetting the pictures no one uses keeps those still shown (the same picture, not decoded again) and
+// those decoded ahead for the level about to be entered.
+TEST_F(UiResources, ForgettingUnusedPicturesKeepsThoseInUseAndThoseAhead) {
+    Resources::forgetImages();
+    const QPixmap enUsage = Resources::image("jungle2-plan1");
+    const qint64 enUsageKb = Resources::keptImagesKb();
+    ASSERT_FALSE(Resources::image("jungle2-plan2").isNull()); // its last user gone at once
+    Resources::decodeAhead({"uitestsprite"});
+    Resources::forgetUnusedImages();
+    EXPECT_EQ(Resources::keptImagesKb(), enUsageKb);
+    EXPECT_EQ(Resources::image("jungle2-plan1").cacheKey(), enUsage.cacheKey());
+    EXPECT_EQ(Resources::picturesAhead(), 1);
+    Resources::forgetImages();
+}

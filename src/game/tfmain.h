@@ -652,6 +652,8 @@ private:
     void afficherJeu();
     void afficherHistoire();
     void afficherCommentJouer();
+    // Play left for another screen: what only play draws is given back.
+    void rendreMemoireJeu();
     void rendrePiecesPretees();
     void appliquerReglages(const TNiveauTexte& n);
     void appliquerMeteo();

@@ -9,7 +9,6 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/mediaplayer.h"
-#include "ui/pixelart.h"
 #include "ui/rectangle.h"
 #include "ui/timer.h"
 
@@ -166,5 +165,4 @@ void TfMain::libererListes() {
     }
     qDeleteAll(listeScrollings);
     listeScrollings.clear();
-    ui::forgetZoomedPictures();
 }

@@ -17,8 +17,11 @@
 #include "ui/image.h"
 #include "ui/label.h"
 #include "ui/mediaplayer.h"
+#include "ui/memory.h"
 #include "ui/numberbox.h"
 #include "ui/paintthreads.h"
+#include "ui/pixelart.h"
+#include "ui/resources.h"
 #include "ui/timer.h"
 
 #include <optional>
@@ -26,6 +29,8 @@
 void TfMain::afficherStage(TStage stage) {
     ui::setQuietPainting(stage != TStage::jeu);
     quitterEcrans(stage);
+    if (stage != TStage::jeu)
+        rendreMemoireJeu();
     switch (stage) {
     case TStage::intro:
         afficherIntro();
@@ -199,6 +204,14 @@ void TfMain::afficherCommentJouer() {
     frmGameHowToPlay->Initialiser();
     frmGameHowToPlay->setVisible(true);
     frmGameHowToPlay->bringToFront();
+}
+
+void TfMain::rendreMemoireJeu() {
+    // The zoomed copies of what play drew and the pictures no level shows any more: a level entered
+    // later has its own decoded ahead from the map, and zooms them at its first frame as it always did.
+    ui::forgetZoomedPictures();
+    ui::Resources::forgetUnusedImages();
+    ui::returnFreedMemory();
 }
 
 void TfMain::calculerDemiZoneJeu() {

@@ -10,6 +10,7 @@
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/mediaplayer.h"
+#include "ui/pixelart.h"
 #include "ui/rectangle.h"
 #include "ui/scheduler.h"
 #include "ui/timer.h"
@@ -168,4 +169,6 @@ void TfMain::initialiserConteneurs() {
     listeDecor.clear();
     listeDecorsTileset.clear();
     nbBonusMax = 0;
+    // The zoomed copies of the level's pictures go with it: what is kept never grows past one level.
+    ui::forgetZoomedPictures();
 }

@@ -13,7 +13,9 @@ namespace {
 constexpr qint64 largestWhole = 512 * 512;     // source pixels: bigger pictures are zoomed a tile at a time
 constexpr qint64 largestPattern = 1024 * 1024; // source pixels: a bigger repeated picture is drawn as it is
 constexpr int tileSide = 128;                  // source pixels per side of one tile of a big picture
-constexpr qint64 cacheBudget = 32LL * 1024 * 1024; // zoomed pixels kept, least recently drawn dropped first
+// Bytes of zoomed copies kept, the least recently drawn dropped first: twice what the busiest frame of
+// any level draws from at 1920x1080 (about 26 MB), so that a frame never drops what it is drawing.
+constexpr qint64 cacheBudget = 64LL * 1024 * 1024;
 
 struct ZoomKey {
     qint64 picture;
@@ -171,7 +173,7 @@ void forgetZoomedPictures() {
     bandCache().clear();
 }
 
-qint64 zoomedPixelsKept() {
+qint64 zoomedBytesKept() {
     return bandCache().totalCost();
 }
 
@@ -187,8 +189,10 @@ QList<Band> bandsOf(const QPixmap& pixmap, int zoom, bool cut, QPoint tile = QPo
                            ? pixmap.rect()
                            : QRect(tile * tileSide, QSize(tileSide, tileSide)).intersected(pixmap.rect());
     QList<Band> bands = makeBands(tile.x() < 0 ? pixmap : pixmap.copy(part), zoom, cut);
-    // An empty picture weighs nothing; one too big to keep is made again when drawn.
-    const qint64 cost = bands.isEmpty() ? 1 : qint64(part.width()) * part.height() * zoom * zoom;
+    // What the copies weigh, rows left out of every band saved; one too big to keep is made again when drawn.
+    qint64 cost = 1;
+    for (const Band& band : std::as_const(bands))
+        cost += qint64(band.picture.width()) * band.picture.height() * band.picture.depth() / 8;
     cache.insert(key, new QList<Band>(bands), cost);
     return bands;
 }

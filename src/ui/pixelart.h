@@ -31,7 +31,7 @@ bool isOpaque(const QPixmap& pixmap);
 // Drops every zoomed copy kept: a level left takes its pictures' copies with it, so what is kept never
 // grows past what one level draws. What is drawn again is zoomed again.
 void forgetZoomedPictures();
-// What the zoomed copies kept weigh, in zoomed pixels.
-qint64 zoomedPixelsKept();
+// What the zoomed copies kept weigh, in bytes (never more than their budget of 64 MB).
+qint64 zoomedBytesKept();
 
 } // namespace ui

@@ -225,6 +225,16 @@ QRectF Rectangle::opaqueRect() const {
     return fillRect();
 }
 
+QVariant Rectangle::itemChange(GraphicsItemChange change, const QVariant& value) {
+    // Hidden, itself or with the screen it belongs to: a full-window gradient is megabytes, made again
+    // in a few frames once shown.
+    if (change == ItemVisibleHasChanged && !value.toBool()) {
+        m_gradientCache = QPixmap();
+        m_gradientStill = 0;
+    }
+    return Control::itemChange(change, value);
+}
+
 bool Rectangle::paintCachedGradient(QPainter* painter, const QRectF& inner) {
     // A gradient costs per pixel on every frame; a copy is only a blit. It must land on whole pixels,
     // unscaled and fully opaque, to give the same pixels as the fill it replaces.

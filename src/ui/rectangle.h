@@ -85,6 +85,12 @@ public:
     // opaque with a repeated picture fill (its wholly opaque rows); empty for any other fill.
     QRegion tiledOpaqueArea(const QPainter* painter, const QTransform& deviceTransform) const;
 
+    // Whether a drawn copy of the gradient fill is kept (made once it holds still, dropped when hidden).
+    bool keepsGradientCopy() const { return !m_gradientCache.isNull(); }
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
     void updateContentFlag();
     void changeFill(FillKind kind);

@@ -187,6 +187,14 @@ qint64 Resources::keptImagesKb() {
     return imageCache().totalCost();
 }
 
+void Resources::forgetUnusedImages() {
+    auto& cache = imageCache();
+    const QList<QString> noms = cache.keys();
+    for (const QString& nom : noms)
+        if (cache.object(nom)->isDetached()) // the cache's own copy is the picture's last user
+            cache.remove(nom);
+}
+
 void Resources::forgetImages() {
     // Pictures dropped from the queue ahead may still be decoding: nothing may read a resource after this.
     decoders().waitForDone();

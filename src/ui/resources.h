@@ -37,6 +37,9 @@ public:
     static bool decodingAhead();
     // What the kept pictures weigh, in kilobytes (never more than the budget).
     static qint64 keptImagesKb();
+    // Drops the kept pictures that no one uses any more, as when play is left and its pictures went
+    // with it. Pictures still shown stay kept, and those decoded ahead stay ready.
+    static void forgetUnusedImages();
     // Drops every kept picture and waits for those being decoded (tests, and measures of a first use).
     static void forgetImages();
     // The level text, or nothing when there is no such level. A trailing ".json" and any folder are dropped.
