@@ -21,8 +21,8 @@ protected:
     void TearDown() override { QResource::unregisterResource(QStringLiteral(ZORVEK_UI_FIXTURES_RCC)); }
 };
 
-// A decode dropped from the queue ends on its worker in its own time, later still on a busy machine:
-// waits until none is left, within a bound far above any decode. Whether none is left.
+// A decode dropped from the queue ends on its worker in its own time, later still on a busy machine.
+// Waits for every decode to end, within a bound far above any; true when they all did.
 bool decodesAheadEnd() {
     const QDeadlineTimer limite(30000);
     while (Resources::decodingAhead() && !limite.hasExpired())
