@@ -19,6 +19,10 @@ void zorvekInitEmbeddedResources();
 
 namespace {
 
+// A generator run takes about ten seconds on an idle machine and three times that with every core
+// busy: the bound only stops a run that hangs.
+constexpr int kGenerateurMaxMs = 120000;
+
 struct Entry {
     QString name, kind, zone;
     int width, height, frames, rows;
@@ -153,7 +157,7 @@ TEST(Art, GeneratorGivesIdenticalFilesOnTwoRuns) {
     for (const QTemporaryDir* dir : {&first, &second}) {
         QProcess p;
         p.start(ZORVEK_ARTGEN, {"--manifest", ZORVEK_ART_MANIFEST, "--out", dir->path()});
-        ASSERT_TRUE(p.waitForFinished(60000));
+        ASSERT_TRUE(p.waitForFinished(kGenerateurMaxMs));
         ASSERT_EQ(p.exitStatus(), QProcess::NormalExit);
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     }
@@ -172,7 +176,7 @@ TEST(Art, GeneratorRefusesAManifestWithAnUnsafeName) {
     bad.close();
     QProcess p;
     p.start(ZORVEK_ARTGEN, {"--manifest", bad.fileName(), "--out", dir.path() + "/out"});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(kGenerateurMaxMs));
     EXPECT_NE(p.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(dir.path() + "/escape.png"));
 }

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGraphicsScene>
+#include <QThread>
 #include <QThreadPool>
 
 namespace {
@@ -46,7 +47,8 @@ TEST_F(EcransJeu, PauseLeavesTheHeroInSightAndTheHudGrowsWithTheWindow) {
 // Quiet screens paint on one thread; play gets the pool's own count back, whatever came before.
 TEST_F(EcransJeu, OnlyPlaySplitsPaintingAcrossThreads) {
     QThreadPool* pool = QThreadPool::globalInstance();
-    const int ideal = pool->maxThreadCount();
+    // What the pool starts with: a test run before this one in the same process may have left a quiet screen.
+    const int ideal = QThread::idealThreadCount();
     for (TStage calme : {TStage::menu, TStage::map, TStage::history, TStage::howToPlay}) {
         f().afficherStage(calme);
         EXPECT_EQ(pool->maxThreadCount(), 1) << int(calme);

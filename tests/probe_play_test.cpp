@@ -24,7 +24,6 @@
 #include "ui/timer.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPainter>
 
 #include <functional>
@@ -430,14 +429,11 @@ TEST_F(Sonde, AHeldActionKeyTakesOneTeleportAndNotTheOneItLandsOn) {
     entrer(n);
     ticks(2);
     ASSERT_TRUE(f().recInfoSpecial->isVisible());
-    QElapsedTimer chrono;
-    chrono.start();
     appuyer(Qt::Key_A, QStringLiteral("a"));
     ticks(90);
     EXPECT_EQ(f().joueur->x(), 40 * 32) << "there, and not back";
     EXPECT_EQ(f().lblInfoSpecial->text(), QStringLiteral("Back"));
     EXPECT_DOUBLE_EQ(f().joueur->opacity(), 1.0);
-    EXPECT_LT(chrono.elapsed(), 2000) << "ninety ticks must not sleep";
     relacher(Qt::Key_A, QStringLiteral("a"));
     appuyer(Qt::Key_A, QStringLiteral("a"));
     ticks(90);

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QResource>
+#include <QThread>
 
 using ui::Resources;
 
@@ -18,6 +20,15 @@ protected:
     }
     void TearDown() override { QResource::unregisterResource(QStringLiteral(ZORVEK_UI_FIXTURES_RCC)); }
 };
+
+// A decode dropped from the queue ends on its worker in its own time, later still on a busy machine.
+// Waits for every decode to end, within a bound far above any; true when they all did.
+bool decodesAheadEnd() {
+    const QDeadlineTimer limite(30000);
+    while (Resources::decodingAhead() && !limite.hasExpired())
+        QThread::msleep(1);
+    return !Resources::decodingAhead();
+}
 
 } // namespace
 
@@ -78,11 +89,12 @@ TEST_F(UiResources, PicturesDecodedAheadAreTheSamePictures) {
     const QImage direct =
         QImage(QStringLiteral(":/images/uitestsprite.png")).convertToFormat(QImage::Format_ARGB32);
     Resources::decodeAhead({"UITESTSPRITE.png", "images/UiTestMixed.png", "nothing-of-that-name.png"});
-    Resources::decodeAhead({"uitestsprite"}); // already on its way: nothing more
+    // The sprite already on its way is not queued again; UiTestMixed, no longer asked for, is dropped.
+    Resources::decodeAhead({"uitestsprite"});
     const QImage ahead = Resources::image("uitestsprite").toImage().convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(ahead, direct);
     EXPECT_FALSE(Resources::image("UiTestMixed").isNull());
-    EXPECT_FALSE(Resources::decodingAhead());
+    EXPECT_TRUE(decodesAheadEnd());
     EXPECT_TRUE(Resources::image("nothing-of-that-name").isNull());
     Resources::forgetImages();
 }
