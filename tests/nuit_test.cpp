@@ -2,6 +2,7 @@
 #include "game/trectanglebandes.h"
 #include "ui/layout.h"
 #include "ui/window.h"
+#include "zone_fixture.h"
 
 #include <QImage>
 
@@ -11,15 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// An opaque picture of many colours, so that a pixel drawn from the wrong place or blended twice shows.
-QPixmap fondColore() {
-    QImage image(24, 18, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixelColor(x, y, QColor(10 + x * 10, 10 + y * 13, (x * y * 7) % 256));
-    return QPixmap::fromImage(image);
-}
 
 // Clear in the middle, dark towards the edges, as the hero's light.
 QPixmap projecteur(QSize taille) {
@@ -35,14 +27,10 @@ QPixmap projecteur(QSize taille) {
 }
 
 // A zoomed play area filling a window, over a repeated opaque picture.
-ui::Layout* zoneJeu(ui::Window& w, QSize client, double zoom) {
-    w.setClientSize(client.width(), client.height());
-    auto* zone = new ui::Layout(w.root());
-    zone->setSize(QSizeF(client) / zoom);
-    zone->setScaleX(zoom);
-    zone->setScaleY(zoom);
+ui::Layout* zoneSurFond(ui::Window& w, QSize client, double zoom) {
+    ui::Layout* zone = zoneJeu(w, client, zoom);
     auto* fond = new ui::Rectangle(zone);
-    fond->setFillBitmap(fondColore());
+    fond->setFillBitmap(fondOpaque());
     fond->setSize(zone->size());
     return zone;
 }
@@ -64,7 +52,7 @@ template <class R> R* rectangle(ui::Control* parent, const CasBande& c) {
     r->setOpacity(c.opacite);
     switch (c.remplissage) {
     case Remplissage::Motif:
-        r->setFillBitmap(fondColore());
+        r->setFillBitmap(fondOpaque());
         r->setBitmapFill(ui::BitmapFill::Tile);
         // A parallax layer's: a clear stroke, its strip filled by the picture.
         r->setStrokeKind(ui::StrokeKind::Solid);
@@ -84,7 +72,7 @@ template <class R> R* rectangle(ui::Control* parent, const CasBande& c) {
 
 template <class R> QImage dessiner(const CasBande& c, int fois) {
     ui::Window w;
-    rectangle<R>(zoneJeu(w, QSize(300, 230), c.zoom), c);
+    rectangle<R>(zoneSurFond(w, QSize(300, 230), c.zoom), c);
     QImage image;
     for (int i = 0; i < fois; ++i)
         image = w.renderToImage(w.clientSize());
@@ -125,7 +113,7 @@ TEST(DessinEnBandes, TheNightLooksTheSameFrameAfterFrame) {
         ui::Layout* zone = nullptr;
     };
     const auto monter = [](Nuit& n, auto fabrique) {
-        n.zone = zoneJeu(n.fenetre, QSize(400, 260), 2);
+        n.zone = zoneSurFond(n.fenetre, QSize(400, 260), 2);
         n.spot = fabrique(n.zone);
         n.spot->setSize(QSizeF(112, 84));
         n.spot->setFillBitmap(projecteur(QSize(112, 84)));
