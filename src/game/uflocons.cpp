@@ -2,6 +2,7 @@
 
 #include "game/umeteo.h"
 
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -12,9 +13,11 @@ namespace {
 constexpr int kPhases = 1024;   // places told apart within a device pixel
 constexpr int kImagesMax = 512; // a snowfall needs a few dozen; past this the pictures are made again
 
+// Whether a picture drawn without the painter's transform lands on the device pixels the flake would:
+// on the raster engine, moved and scaled only, one device pixel to a pixel.
 bool peutCopier(const QPainter* c) {
     return c->paintEngine() && c->paintEngine()->type() == QPaintEngine::Raster &&
-           c->worldTransform().type() <= QTransform::TxScale;
+           c->worldTransform().type() <= QTransform::TxScale && c->device()->devicePixelRatio() == 1.0;
 }
 
 } // namespace
