@@ -1,6 +1,7 @@
 // What one frame of play costs: one game tick, one scheduler step (the animations) and one frame drawn
-// offscreen through the raster engine, the hero walking right. Run on the level with the most objects
-// in view at its start and on the first level, at 1366 x 768 and at the default 1920 x 1080.
+// offscreen through the raster engine, the hero walking right. Run on the level whose frames cost the
+// most, measured when the bench starts, and on the first level, at 1366 x 768 and at the default
+// 1920 x 1080.
 #include "play_frame_bench.h"
 
 #include "banc_jeu.h"
@@ -9,32 +10,29 @@
 #include "game/tfmain.h"
 #include "ui/layout.h"
 #include "ui/scheduler.h"
-#include <cstdio>
 
 #include <QFile>
-#include <QGraphicsScene>
 #include <QImage>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
 
 namespace banc {
 
 namespace {
 
-// The objects of both planes the player sees: visible, with something to draw, inside the window.
-int objetsEnVue(const TfMain& f) {
-    const QRectF vue(QPointF(0, 0), QSizeF(f.clientSize()));
-    int n = 0;
-    for (const QGraphicsItem* item : f.scene()->items(vue, Qt::IntersectsItemBoundingRect)) {
-        if (!item->isVisible() || (item->flags() & QGraphicsItem::ItemHasNoContents))
-            continue;
-        if (f.layNiveau->isAncestorOf(item) || f.layNiveau2->isAncestorOf(item))
-            ++n;
-    }
-    return n;
-}
-
 void entrerEnJeu(TfMain& f, const QString& niveau, QSize taille) {
     f.setClientSize(taille.width(), taille.height());
     banc::entrerEnJeu(f, niveau);
+}
+
+// The measured frame: one step of the walk, the animations of 16 ms and the window drawn.
+void image(TfMain& f, Promenade& promenade, QImage& cible) {
+    promenade.pas();
+    ui::Scheduler::instance().advance(16);
+    f.renderInto(cible);
 }
 
 void BM_PlayFrame(benchmark::State& state, const QString& niveau, QSize taille) {
@@ -46,15 +44,29 @@ void BM_PlayFrame(benchmark::State& state, const QString& niveau, QSize taille) 
         Promenade promenade(fenetre);
         Budget budget(state);
         for (auto _ : state) {
-            budget.mesurer([&] {
-                promenade.pas();
-                ui::Scheduler::instance().advance(16);
-                fenetre.renderInto(cible);
-            });
+            budget.mesurer([&] { image(fenetre, promenade, cible); });
             benchmark::DoNotOptimize(cible.constBits());
             promenade.suite();
         }
     }
+}
+
+// What a frame of the level just entered costs, in seconds: the least of a few, after a few that fill
+// the caches. The least is what the frame itself costs, whatever else the machine does meanwhile.
+double coutDUneImage(TfMain& f, QSize taille) {
+    constexpr int kEchauffement = 5, kMesures = 5;
+    QImage cible(taille, QImage::Format_ARGB32_Premultiplied);
+    Promenade promenade(f);
+    for (int i = 0; i < kEchauffement; ++i)
+        image(f, promenade, cible);
+    double moins = std::numeric_limits<double>::max();
+    for (int i = 0; i < kMesures; ++i) {
+        const auto debut = std::chrono::steady_clock::now();
+        image(f, promenade, cible);
+        moins =
+            std::min(moins, std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count());
+    }
+    return moins;
 }
 
 } // namespace
@@ -92,27 +104,31 @@ int visiterTousLesNiveaux(QSize taille) {
     return 0;
 }
 
-QString niveauLePlusCharge() {
+QString niveauLePlusCher() {
     const Environnement environnement;
     TfMain fenetre;
-    QString meilleur;
-    int plus = -1;
+    const QSize taille(1920, 1080);
+    QString pire;
+    double plus = -1;
     for (const QString& nom : niveauxEmbarques()) {
-        entrerEnJeu(fenetre, nom, QSize(1366, 768));
+        entrerEnJeu(fenetre, nom, taille);
         if (fenetre.niveauBonus)
             continue;
-        const int n = objetsEnVue(fenetre);
-        if (n > plus) {
-            plus = n;
-            meilleur = nom;
+        const double cout = coutDUneImage(fenetre, taille);
+        if (cout > plus) {
+            plus = cout;
+            pire = nom;
         }
     }
-    return meilleur;
+    // On the error stream: the results may be read from the output.
+    std::fprintf(stderr, "BM_PlayFrame: the dearest level is %s, %.2f ms a frame at %dx%d\n",
+                 qPrintable(pire), plus * 1e3, taille.width(), taille.height());
+    return pire;
 }
 
 void enregistrerPlayFrame() {
     // ZORVEK_BENCH_LEVELS="jungle2,grotte2" adds levels to look at.
-    QStringList niveaux{niveauLePlusCharge(), QStringLiteral("foretOuest")};
+    QStringList niveaux{niveauLePlusCher(), QStringLiteral("foretOuest")};
     niveaux += qEnvironmentVariable("ZORVEK_BENCH_LEVELS").split(QLatin1Char(','), Qt::SkipEmptyParts);
     niveaux.removeDuplicates();
     for (const QString& niveau : std::as_const(niveaux)) {

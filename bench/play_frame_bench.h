@@ -5,8 +5,9 @@
 
 namespace banc {
 
-// The playable level (not a bonus stage) with the most objects of both planes in view at its start.
-QString niveauLePlusCharge();
+// The playable level (not a bonus stage) whose frames cost the most at 1920 x 1080, measured: a few
+// frames of each, just after its start.
+QString niveauLePlusCher();
 // Writes the frame the bench draws after that many steps: to look at what is measured.
 bool ecrireImage(const QString& niveau, QSize taille, int pas, const QString& sortie);
 // Plays 60 frames of every level, twice over, printing the resident memory after each: it must stay flat.

@@ -4,8 +4,11 @@
 #include "ui/layout.h"
 
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -130,6 +133,119 @@ TEST(Meteo, ARaindropIsAVerticalLineAndAFlakeADisc) {
     EXPECT_GE(disque.width(), 4);
     EXPECT_LE(disque.width(), 5);
     EXPECT_EQ(disque.width(), disque.height());
+}
+
+// The pixels a one-pixel pen covers along a vertical line.
+QRectF ligne(const QLineF& l) {
+    return QRectF(l.p1(), l.p2()).normalized().adjusted(-0.5, 0, 0.5, 0);
+}
+
+// A device that draws nothing and keeps, in device pixels, where each particle was asked to go.
+class Releve : public QPaintDevice, public QPaintEngine {
+public:
+    explicit Releve(QSize taille) : QPaintEngine(AllFeatures), taille_(taille) {}
+    ~Releve() override = default;
+    QList<QRectF> traces;
+
+    QPaintEngine* paintEngine() const override { return const_cast<Releve*>(this); }
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState& etat) override {
+        if (etat.state() & QPaintEngine::DirtyTransform)
+            monde_ = etat.transform();
+    }
+    void drawEllipse(const QRectF& r) override { traces.append(monde_.mapRect(r)); }
+    void drawLines(const QLineF* lignes, int n) override {
+        for (int i = 0; i < n; ++i)
+            traces.append(ligne(monde_.map(lignes[i])));
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+            return taille_.width();
+        case PdmHeight:
+            return taille_.height();
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        case PdmDepth:
+            return 32;
+        default:
+            return m == PdmNumColors ? 0 : 1;
+        }
+    }
+
+private:
+    QSize taille_;
+    QTransform monde_;
+};
+
+// Zoomed twice over, the weather layer is four times the window: a particle outside the window is not
+// drawn, one in it is.
+TEST(Meteo, OnlyTheParticlesInTheWindowAreDrawn) {
+    for (const TTypeGoutte type : {TTypeGoutte::neige, TTypeGoutte::pluie}) {
+        urandom::seed(4);
+        TMeteo meteo(480, 270, 400, type);
+        Releve releve(QSize(480, 270));
+        QPainter p(&releve);
+        p.scale(4, 4);
+        meteo.Draw(&p);
+        p.end();
+        const QRectF fenetre(0, 0, 480, 270);
+        const auto dansLaFenetre = [&](const QRectF& r) { return r.intersects(fenetre); };
+        int attendus = 0;
+        for (const TGoutte& g : meteo.gouttes()) {
+            const QPointF c = 4 * g.Position;
+            const double t = 4 * g.taille;
+            attendus +=
+                dansLaFenetre(type == TTypeGoutte::pluie ? ligne(QLineF(c.x(), c.y() - t, c.x(), c.y() + t))
+                                                         : QRectF(c - QPointF(t, t), QSizeF(2 * t, 2 * t)));
+        }
+        EXPECT_LT(attendus, 100);
+        EXPECT_EQ(std::count_if(releve.traces.cbegin(), releve.traces.cend(), dansLaFenetre), attendus);
+        for (const QRectF& r : std::as_const(releve.traces))
+            EXPECT_TRUE(r.adjusted(-8, -8, 8, 8).intersects(fenetre)) << "drawn far outside the window";
+    }
+}
+
+// Snowflakes drawn from their pictures are the flakes drawn one by one, to a colour level, as they fall
+// and drift at the play area's zoom.
+TEST(Meteo, SnowFromPicturesLooksAsEachFlakeDrawn) {
+    urandom::seed(11);
+    TMeteo meteo(120, 68, 150, TTypeGoutte::neige);
+    QImage fond(480, 272, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < fond.height(); ++y)
+        for (int x = 0; x < fond.width(); ++x)
+            fond.setPixel(x, y, qRgb((x * 3) % 256, (y * 5) % 256, (x * y) % 256));
+    const auto dessiner = [&](auto dessin) {
+        QImage image = fond;
+        QPainter p(&image);
+        p.scale(4, 4);
+        dessin(p);
+        return image;
+    };
+    int ecart = 0;
+    for (int i = 0; i < 300; ++i) {
+        meteo.setSpeedX(i % 150 < 50 ? 0.0f : i % 150 < 100 ? 0.5f : -0.5f);
+        meteo.Update();
+        const QImage images = dessiner([&](QPainter& p) { meteo.Draw(&p); });
+        const QImage uneAUne = dessiner([&](QPainter& p) {
+            for (const TGoutte& g : meteo.gouttes())
+                g.Draw(&p);
+        });
+        for (int y = 0; y < fond.height(); ++y) {
+            const auto* a = reinterpret_cast<const QRgb*>(images.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(uneAUne.constScanLine(y));
+            for (int x = 0; x < fond.width(); ++x)
+                ecart =
+                    std::max({ecart, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
+                              std::abs(qBlue(a[x]) - qBlue(b[x]))});
+        }
+    }
+    EXPECT_LE(ecart, 1);
 }
 
 class MeteoNiveau : public NiveauTest {};

@@ -2,6 +2,7 @@
 #include "ui/layout.h"
 #include "ui/rectangle.h"
 #include "ui/window.h"
+#include "zone_fixture.h"
 
 #include <QImage>
 
@@ -10,15 +11,6 @@
 using namespace ui;
 
 namespace {
-
-// An opaque picture of many colours, so that a row drawn from the wrong place shows.
-QPixmap fondOpaque() {
-    QImage image(16, 12, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixelColor(x, y, QColor(10 + x * 15, 10 + y * 20, (x * y * 7) % 256));
-    return QPixmap::fromImage(image);
-}
 
 // Clear rows, then rows opaque across but for one clear pixel at `trou` (none where outside), then rows
 // opaque across.
@@ -39,16 +31,6 @@ Rectangle* couche(Control* parent, const QPixmap& picture, QPointF position, dou
     r->setPosition(position);
     r->setSize(QSizeF(150, hauteur));
     return r;
-}
-
-// A zoomed play area filling a window.
-Layout* zoneJeu(Window& w, QSize client, double zoom) {
-    w.setClientSize(client.width(), client.height());
-    auto* zone = new Layout(w.root());
-    zone->setSize(QSizeF(client) / zoom);
-    zone->setScaleX(zoom);
-    zone->setScaleY(zoom);
-    return zone;
 }
 
 // A layer leaves undrawn only the rows a layer in front of it surely paints over: the window looks the

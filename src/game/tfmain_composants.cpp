@@ -4,6 +4,7 @@
 
 #include "game/fabrique.h"
 #include "game/mouvementjoueur.h"
+#include "game/tnuit.h"
 #include "game/uutils.h"
 #include "ui/effect.h"
 #include "ui/timer.h"
@@ -131,8 +132,20 @@ void TfMain::creerJoueur() {
     recMarqueurEnergieEnnemi->setPosition(QPointF(1, 1));
 }
 
+namespace {
+
+// One of the black masks around the spotlight.
+ui::Rectangle* masqueNuit(ui::Control* parent, const QString& nom) {
+    auto* r = creer<TRectangleNuit>(parent, nom);
+    r->setFillColor(Qt::black);
+    r->setStrokeKind(ui::StrokeKind::None);
+    return r;
+}
+
+} // namespace
+
 void TfMain::creerNuit() {
-    recNuit = creer<ui::Rectangle>(layNiveau, QStringLiteral("recNuit"));
+    recNuit = creer<TRectangleNuit>(layNiveau, QStringLiteral("recNuit"));
     // Wide enough that the far end of a walking jump, up or down, shows before the hero leaps.
     recNuit->setSize(QSizeF(560, 420));
     recNuit->setOpacity(0.95);
@@ -144,8 +157,8 @@ void TfMain::creerNuit() {
     recNuit->setFillKind(ui::FillKind::Bitmap);
     recNuit->setBitmapFill(ui::BitmapFill::Stretch);
     recNuit->setVisible(false);
-    recNuitHaut = rectangle(recNuit, QStringLiteral("recNuitHaut"), QSizeF(), Qt::black);
-    recNuitBas = rectangle(recNuit, QStringLiteral("recNuitBas"), QSizeF(), Qt::black);
-    recNuitGauche = rectangle(recNuit, QStringLiteral("recNuitGauche"), QSizeF(), Qt::black);
-    recNuitDroite = rectangle(recNuit, QStringLiteral("recNuitDroite"), QSizeF(), Qt::black);
+    recNuitHaut = masqueNuit(recNuit, QStringLiteral("recNuitHaut"));
+    recNuitBas = masqueNuit(recNuit, QStringLiteral("recNuitBas"));
+    recNuitGauche = masqueNuit(recNuit, QStringLiteral("recNuitGauche"));
+    recNuitDroite = masqueNuit(recNuit, QStringLiteral("recNuitDroite"));
 }

@@ -1,13 +1,13 @@
 #include "game/tscrolling.h"
 
-#include "ui/rectangle.h"
+#include "game/trectanglebandes.h"
 
 #include <QImage>
 
 #include <cstring>
 
 TScrolling::TScrolling(ui::Control* parent) : ui::Layout(parent) {
-    fRectangle = new ui::Rectangle(this);
+    fRectangle = new TRectangleEnBandes(this);
     fRectangle->setHitTest(false);
     fRectangle->setFillKind(ui::FillKind::Bitmap);
     fRectangle->setBitmapFill(ui::BitmapFill::Tile);

@@ -80,7 +80,33 @@ void TMeteo::Update() {
     }
 }
 
+namespace {
+
+// The part of the layer the painter can show, in the layer's coordinates; everything when that is
+// unknown.
+QRectF partieVisible(const QPainter* c) {
+    bool inversible = false;
+    const QTransform versCouche = c->worldTransform().inverted(&inversible);
+    if (!inversible || c->window().isEmpty())
+        return QRectF(QPointF(-1e9, -1e9), QPointF(1e9, 1e9));
+    QRectF vue = versCouche.mapRect(QRectF(c->window()));
+    if (c->hasClipping())
+        vue &= c->clipBoundingRect();
+    return vue;
+}
+
+// Whether anything of the particle, smoothed edges included, falls in the view.
+bool enVue(const TGoutte& g, const QRectF& vue) {
+    const double marge = g.taille + 1;
+    return QRectF(g.Position - QPointF(marge, marge), QSizeF(2 * marge, 2 * marge)).intersects(vue);
+}
+
+} // namespace
+
 void TMeteo::Draw(QPainter* c) const {
+    // Zoomed twice over (the layer inside the play area), the layer is four times the window: most
+    // particles fall where no one sees them, and drawing them would change no pixel.
+    const QRectF vue = partieVisible(c);
     c->save();
     const bool pluie = std::all_of(FGouttes.cbegin(), FGouttes.cend(),
                                    [](const TGoutte& g) { return g.typeGoutte == TTypeGoutte::pluie; });
@@ -92,12 +118,14 @@ void TMeteo::Draw(QPainter* c) const {
         QVarLengthArray<QLineF, 512> traits;
         for (const TGoutte& g : FGouttes) {
             const double x = g.Position.x(), y = g.Position.y();
-            traits.append(QLineF(x, y - g.taille, x, y + g.taille));
+            if (enVue(g, vue))
+                traits.append(QLineF(x, y - g.taille, x, y + g.taille));
         }
         c->drawLines(traits.constData(), int(traits.size()));
     } else {
         for (const TGoutte& g : FGouttes)
-            g.Draw(c);
+            if (enVue(g, vue))
+                FImagesFlocons.dessiner(c, g);
     }
     c->restore();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/uflocons.h"
+
 #include <QPointF>
 
 #include <vector>
@@ -54,6 +56,8 @@ public:
 
 private:
     void genererGouttes(TTypeGoutte type);
+
+    mutable TImagesFlocons FImagesFlocons; // pictures the snowflakes are drawn from, made as they are met
 
     float FWidth = 0;
     float FHeight = 0;
