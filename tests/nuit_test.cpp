@@ -35,7 +35,7 @@ ui::Layout* zoneSurFond(ui::Window& w, QSize client, double zoom) {
     return zone;
 }
 
-enum class Remplissage { Motif, Couleur, Image };
+enum class Remplissage { Motif, Couleur, Image, Plaque };
 
 struct CasBande {
     const char* nom;
@@ -66,6 +66,11 @@ template <class R> R* rectangle(ui::Control* parent, const CasBande& c) {
         r->setFillBitmap(projecteur(QSize(170, 95)));
         r->setBitmapFill(ui::BitmapFill::Stretch);
         break;
+    case Remplissage::Plaque:
+        // The HUD's: see-through, with rounded corners smoothed into the picture under them.
+        r->setFillColor(QColor(8, 16, 32, 150));
+        r->setCornerRadius(8);
+        break;
     }
     return r;
 }
@@ -94,6 +99,8 @@ TEST(DessinEnBandes, PaintsThePixelsOfAPlainRectangle) {
         {"spotlightInAPlaneFade", Remplissage::Image, QPointF(-3.25, 4.75), 2, 0.38},
         {"spotlightZoom1", Remplissage::Image, QPointF(-3.25, 4.75), 1, 0.95},
         {"spotlightOpaque", Remplissage::Image, QPointF(-3, 4), 2, 1},
+        {"hudPlate", Remplissage::Plaque, QPointF(3.5, 7.25), 2, 1},
+        {"hudPlateZoom1.5", Remplissage::Plaque, QPointF(3, 7), 1.5, 1},
     };
     for (const CasBande& c : cas) {
         for (const int fois : {1, 4}) {

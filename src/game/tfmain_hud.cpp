@@ -3,6 +3,7 @@
 #include "game/tfmain.h"
 
 #include "game/fabrique.h"
+#include "game/trectanglebandes.h"
 #include "ui/effect.h"
 
 using namespace fabrique;
@@ -15,8 +16,10 @@ const QColor kFondIHM(0x08, 0x10, 0x20, 150);
 // The HUD is drawn for a window this high and grows with taller ones.
 constexpr double kHauteurIHM = 736;
 
+// The HUD's rectangles with smoothed or slanting edges are drawn in bands: in a large window they are
+// tall enough for the raster engine to hand them to its worker threads.
 ui::Rectangle* plaque(ui::Control* parent, const QString& nom) {
-    ui::Rectangle* r = fabrique::rectangle(parent, nom, QSizeF(0, 0), kFondIHM);
+    ui::Rectangle* r = fabrique::rectangle<TRectangleEnBandes>(parent, nom, QSizeF(0, 0), kFondIHM);
     r->setCornerRadius(8);
     r->setHitTest(false);
     return r;
@@ -68,7 +71,7 @@ void TfMain::creerHUDGauche() {
 
     layEnergie = disposition(layChrono, QStringLiteral("layEnergie"), ui::Align::Top);
     layEnergie->setHeight(31);
-    recEnergie = creer<ui::Rectangle>(layEnergie, QStringLiteral("recEnergie"));
+    recEnergie = creer<TRectangleEnBandes>(layEnergie, QStringLiteral("recEnergie"));
     recEnergie->setSize(QSizeF(79, 25));
     recEnergie->setPosition(QPointF(4, 4));
     recEnergie->setFillKind(ui::FillKind::Solid);
@@ -106,7 +109,7 @@ void TfMain::creerHUDDroite() {
     aniChrono->setAutoReverse(true);
     aniChrono->setLoop(true);
 
-    layPlan = creer<ui::Rectangle>(layHautDroite, QStringLiteral("layPlan"));
+    layPlan = creer<TRectangleEnBandes>(layHautDroite, QStringLiteral("layPlan"));
     layPlan->setAlign(ui::Align::Right);
     layPlan->setWidth(32);
     layPlan->setMargins(QMarginsF(0, 1, 4, 2));
@@ -135,7 +138,7 @@ void TfMain::creerHUDDroite() {
     // The banner hangs under the clock, on the right.
     ui::Layout* coinBanniere = disposition(layDemo, QStringLiteral("layBanniere"), ui::Align::Right);
     coinBanniere->setWidth(180);
-    recDemo = rectangle(coinBanniere, QStringLiteral("recDemo"), QSizeF(150, 24), QColor(0xA6, 0x03, 0x03));
+    recDemo = rectangle<TRectangleEnBandes>(coinBanniere, QStringLiteral("recDemo"), QSizeF(150, 24), QColor(0xA6, 0x03, 0x03));
     recDemo->setPosition(QPointF(10, 30));
     recDemo->setOpacity(0.3);
     recDemo->setRotationAngle(25);
