@@ -1,4 +1,5 @@
 #include "game/tnuit.h"
+#include "game/tplaque.h"
 #include "game/trectanglebandes.h"
 #include "ui/layout.h"
 #include "ui/window.h"
@@ -107,6 +108,7 @@ TEST(DessinEnBandes, PaintsThePixelsOfAPlainRectangle) {
             const QImage simple = dessiner<ui::Rectangle>(c, fois);
             EXPECT_TRUE(dessiner<TRectangleEnBandes>(c, fois) == simple) << c.nom << " " << fois;
             EXPECT_TRUE(dessiner<TRectangleNuit>(c, fois) == simple) << c.nom << " night " << fois;
+            EXPECT_TRUE(dessiner<TPlaque>(c, fois) == simple) << c.nom << " plate " << fois;
         }
     }
 }
@@ -148,6 +150,34 @@ TEST(DessinEnBandes, TheNightLooksTheSameFrameAfterFrame) {
             n->zone->setOpacity(plan);
         }
         EXPECT_TRUE(bandes.fenetre.renderToImage(bandes.fenetre.clientSize()) ==
+                    simple.fenetre.renderToImage(simple.fenetre.clientSize()))
+            << "frame " << image;
+    }
+}
+
+// A HUD plate drawn from its copy looks as the plain rectangle does, frame after frame, while it moves by
+// whole or part pixels and its colour changes: each change makes its copy again.
+TEST(DessinEnBandes, APlateLooksTheSameWhereverItMoves) {
+    struct Plaques {
+        ui::Window fenetre;
+        ui::Rectangle* plaque = nullptr;
+    };
+    const auto monter = [](Plaques& p, ui::Rectangle* r) {
+        p.plaque = r;
+        r->setSize(QSizeF(66, 54));
+        r->setCornerRadius(8);
+    };
+    Plaques simple, copie;
+    monter(simple, new ui::Rectangle(zoneSurFond(simple.fenetre, QSize(300, 230), 1.5)));
+    monter(copie, new TPlaque(zoneSurFond(copie.fenetre, QSize(300, 230), 1.5)));
+    for (int image = 0; image < 8; ++image) {
+        const QPointF place(10 + (image / 2) * 7.5, 20 + (image / 4) * 0.25);
+        const QColor couleur = image < 6 ? QColor(8, 16, 32, 150) : QColor(255, 255, 255);
+        for (Plaques* p : {&simple, &copie}) {
+            p->plaque->setPosition(place);
+            p->plaque->setFillColor(couleur);
+        }
+        EXPECT_TRUE(copie.fenetre.renderToImage(copie.fenetre.clientSize()) ==
                     simple.fenetre.renderToImage(simple.fenetre.clientSize()))
             << "frame " << image;
     }

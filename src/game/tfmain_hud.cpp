@@ -3,6 +3,7 @@
 #include "game/tfmain.h"
 
 #include "game/fabrique.h"
+#include "game/tplaque.h"
 #include "game/trectanglebandes.h"
 #include "ui/effect.h"
 
@@ -16,10 +17,8 @@ const QColor kFondIHM(0x08, 0x10, 0x20, 150);
 // The HUD is drawn for a window this high and grows with taller ones.
 constexpr double kHauteurIHM = 736;
 
-// The HUD's rectangles with smoothed or slanting edges are drawn in bands: in a large window they are
-// tall enough for the raster engine to hand them to its worker threads.
 ui::Rectangle* plaque(ui::Control* parent, const QString& nom) {
-    ui::Rectangle* r = fabrique::rectangle<TRectangleEnBandes>(parent, nom, QSizeF(0, 0), kFondIHM);
+    ui::Rectangle* r = fabrique::rectangle<TPlaque>(parent, nom, QSizeF(0, 0), kFondIHM);
     r->setCornerRadius(8);
     r->setHitTest(false);
     return r;
@@ -71,6 +70,8 @@ void TfMain::creerHUDGauche() {
 
     layEnergie = disposition(layChrono, QStringLiteral("layEnergie"), ui::Align::Top);
     layEnergie->setHeight(31);
+    // Outlined, smoothed and, in a large window, tall enough for the raster engine to hand it to its
+    // worker threads: drawn in bands.
     recEnergie = creer<TRectangleEnBandes>(layEnergie, QStringLiteral("recEnergie"));
     recEnergie->setSize(QSizeF(79, 25));
     recEnergie->setPosition(QPointF(4, 4));
@@ -109,7 +110,7 @@ void TfMain::creerHUDDroite() {
     aniChrono->setAutoReverse(true);
     aniChrono->setLoop(true);
 
-    layPlan = creer<TRectangleEnBandes>(layHautDroite, QStringLiteral("layPlan"));
+    layPlan = creer<TPlaque>(layHautDroite, QStringLiteral("layPlan"));
     layPlan->setAlign(ui::Align::Right);
     layPlan->setWidth(32);
     layPlan->setMargins(QMarginsF(0, 1, 4, 2));
@@ -138,7 +139,9 @@ void TfMain::creerHUDDroite() {
     // The banner hangs under the clock, on the right.
     ui::Layout* coinBanniere = disposition(layDemo, QStringLiteral("layBanniere"), ui::Align::Right);
     coinBanniere->setWidth(180);
-    recDemo = rectangle<TRectangleEnBandes>(coinBanniere, QStringLiteral("recDemo"), QSizeF(150, 24), QColor(0xA6, 0x03, 0x03));
+    // Slanting, it spans more rows than its height: drawn in bands.
+    recDemo = rectangle<TRectangleEnBandes>(coinBanniere, QStringLiteral("recDemo"), QSizeF(150, 24),
+                                            QColor(0xA6, 0x03, 0x03));
     recDemo->setPosition(QPointF(10, 30));
     recDemo->setOpacity(0.3);
     recDemo->setRotationAngle(25);
