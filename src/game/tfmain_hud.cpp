@@ -139,9 +139,7 @@ void TfMain::creerHUDDroite() {
     // The banner hangs under the clock, on the right.
     ui::Layout* coinBanniere = disposition(layDemo, QStringLiteral("layBanniere"), ui::Align::Right);
     coinBanniere->setWidth(180);
-    // Slanting, it spans more rows than its height: drawn in bands.
-    recDemo = rectangle<TRectangleEnBandes>(coinBanniere, QStringLiteral("recDemo"), QSizeF(150, 24),
-                                            QColor(0xA6, 0x03, 0x03));
+    recDemo = rectangle(coinBanniere, QStringLiteral("recDemo"), QSizeF(150, 24), QColor(0xA6, 0x03, 0x03));
     recDemo->setPosition(QPointF(10, 30));
     recDemo->setOpacity(0.3);
     recDemo->setRotationAngle(25);
