@@ -1,4 +1,5 @@
 #include "game/tnuit.h"
+#include "game/tplaque.h"
 #include "game/trectanglebandes.h"
 #include "ui/layout.h"
 #include "ui/window.h"
@@ -35,7 +36,7 @@ ui::Layout* zoneSurFond(ui::Window& w, QSize client, double zoom) {
     return zone;
 }
 
-enum class Remplissage { Motif, Couleur, Image };
+enum class Remplissage { Motif, Couleur, Image, Plaque };
 
 struct CasBande {
     const char* nom;
@@ -66,6 +67,11 @@ template <class R> R* rectangle(ui::Control* parent, const CasBande& c) {
         r->setFillBitmap(projecteur(QSize(170, 95)));
         r->setBitmapFill(ui::BitmapFill::Stretch);
         break;
+    case Remplissage::Plaque:
+        // The HUD's: see-through, with rounded corners smoothed into the picture under them.
+        r->setFillColor(QColor(8, 16, 32, 150));
+        r->setCornerRadius(8);
+        break;
     }
     return r;
 }
@@ -94,12 +100,15 @@ TEST(DessinEnBandes, PaintsThePixelsOfAPlainRectangle) {
         {"spotlightInAPlaneFade", Remplissage::Image, QPointF(-3.25, 4.75), 2, 0.38},
         {"spotlightZoom1", Remplissage::Image, QPointF(-3.25, 4.75), 1, 0.95},
         {"spotlightOpaque", Remplissage::Image, QPointF(-3, 4), 2, 1},
+        {"hudPlate", Remplissage::Plaque, QPointF(3.5, 7.25), 2, 1},
+        {"hudPlateZoom1.5", Remplissage::Plaque, QPointF(3, 7), 1.5, 1},
     };
     for (const CasBande& c : cas) {
         for (const int fois : {1, 4}) {
             const QImage simple = dessiner<ui::Rectangle>(c, fois);
             EXPECT_TRUE(dessiner<TRectangleEnBandes>(c, fois) == simple) << c.nom << " " << fois;
             EXPECT_TRUE(dessiner<TRectangleNuit>(c, fois) == simple) << c.nom << " night " << fois;
+            EXPECT_TRUE(dessiner<TPlaque>(c, fois) == simple) << c.nom << " plate " << fois;
         }
     }
 }
@@ -141,6 +150,34 @@ TEST(DessinEnBandes, TheNightLooksTheSameFrameAfterFrame) {
             n->zone->setOpacity(plan);
         }
         EXPECT_TRUE(bandes.fenetre.renderToImage(bandes.fenetre.clientSize()) ==
+                    simple.fenetre.renderToImage(simple.fenetre.clientSize()))
+            << "frame " << image;
+    }
+}
+
+// A HUD plate drawn from its copy looks as the plain rectangle does, frame after frame, while it moves by
+// whole or part pixels and its colour changes: each change makes its copy again.
+TEST(DessinEnBandes, APlateLooksTheSameWhereverItMoves) {
+    struct Plaques {
+        ui::Window fenetre;
+        ui::Rectangle* plaque = nullptr;
+    };
+    const auto monter = [](Plaques& p, ui::Rectangle* r) {
+        p.plaque = r;
+        r->setSize(QSizeF(66, 54));
+        r->setCornerRadius(8);
+    };
+    Plaques simple, copie;
+    monter(simple, new ui::Rectangle(zoneSurFond(simple.fenetre, QSize(300, 230), 1.5)));
+    monter(copie, new TPlaque(zoneSurFond(copie.fenetre, QSize(300, 230), 1.5)));
+    for (int image = 0; image < 8; ++image) {
+        const QPointF place(10 + (image / 2) * 7.5, 20 + (image / 4) * 0.25);
+        const QColor couleur = image < 6 ? QColor(8, 16, 32, 150) : QColor(255, 255, 255);
+        for (Plaques* p : {&simple, &copie}) {
+            p->plaque->setPosition(place);
+            p->plaque->setFillColor(couleur);
+        }
+        EXPECT_TRUE(copie.fenetre.renderToImage(copie.fenetre.clientSize()) ==
                     simple.fenetre.renderToImage(simple.fenetre.clientSize()))
             << "frame " << image;
     }

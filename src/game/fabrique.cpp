@@ -19,15 +19,6 @@ ui::Rectangle* conteneur(ui::Control* parent, const QString& nom) {
     return r;
 }
 
-ui::Rectangle* rectangle(ui::Control* parent, const QString& nom, QSizeF taille, const QColor& fond) {
-    auto* r = creer<ui::Rectangle>(parent, nom);
-    r->setSize(taille);
-    r->setFillKind(ui::FillKind::Solid);
-    r->setFillColor(fond);
-    r->setStrokeKind(ui::StrokeKind::None);
-    return r;
-}
-
 ui::Image* image(ui::Control* parent, const QString& nom, QSizeF taille, const QString& fichier) {
     auto* i = creer<ui::Image>(parent, nom);
     i->setSize(taille);

@@ -25,7 +25,16 @@ ui::Layout* disposition(ui::Control* parent, const QString& nom, ui::Align align
 // A rectangle that only groups children: no fill, no stroke, no hit test.
 ui::Rectangle* conteneur(ui::Control* parent, const QString& nom);
 
-ui::Rectangle* rectangle(ui::Control* parent, const QString& nom, QSizeF taille, const QColor& fond);
+// A plain filled rectangle; R may be a kind of rectangle that draws the same pixels another way.
+template <class R = ui::Rectangle>
+R* rectangle(ui::Control* parent, const QString& nom, QSizeF taille, const QColor& fond) {
+    auto* r = creer<R>(parent, nom);
+    r->setSize(taille);
+    r->setFillKind(ui::FillKind::Solid);
+    r->setFillColor(fond);
+    r->setStrokeKind(ui::StrokeKind::None);
+    return r;
+}
 
 ui::Image* image(ui::Control* parent, const QString& nom, QSizeF taille, const QString& fichier = QString());
 

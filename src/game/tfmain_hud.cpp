@@ -3,6 +3,8 @@
 #include "game/tfmain.h"
 
 #include "game/fabrique.h"
+#include "game/tplaque.h"
+#include "game/trectanglebandes.h"
 #include "ui/effect.h"
 
 using namespace fabrique;
@@ -16,7 +18,7 @@ const QColor kFondIHM(0x08, 0x10, 0x20, 150);
 constexpr double kHauteurIHM = 736;
 
 ui::Rectangle* plaque(ui::Control* parent, const QString& nom) {
-    ui::Rectangle* r = fabrique::rectangle(parent, nom, QSizeF(0, 0), kFondIHM);
+    ui::Rectangle* r = fabrique::rectangle<TPlaque>(parent, nom, QSizeF(0, 0), kFondIHM);
     r->setCornerRadius(8);
     r->setHitTest(false);
     return r;
@@ -68,7 +70,9 @@ void TfMain::creerHUDGauche() {
 
     layEnergie = disposition(layChrono, QStringLiteral("layEnergie"), ui::Align::Top);
     layEnergie->setHeight(31);
-    recEnergie = creer<ui::Rectangle>(layEnergie, QStringLiteral("recEnergie"));
+    // Outlined, smoothed and, in a large window, tall enough for the raster engine to hand it to its
+    // worker threads: drawn in bands.
+    recEnergie = creer<TRectangleEnBandes>(layEnergie, QStringLiteral("recEnergie"));
     recEnergie->setSize(QSizeF(79, 25));
     recEnergie->setPosition(QPointF(4, 4));
     recEnergie->setFillKind(ui::FillKind::Solid);
@@ -106,7 +110,7 @@ void TfMain::creerHUDDroite() {
     aniChrono->setAutoReverse(true);
     aniChrono->setLoop(true);
 
-    layPlan = creer<ui::Rectangle>(layHautDroite, QStringLiteral("layPlan"));
+    layPlan = creer<TPlaque>(layHautDroite, QStringLiteral("layPlan"));
     layPlan->setAlign(ui::Align::Right);
     layPlan->setWidth(32);
     layPlan->setMargins(QMarginsF(0, 1, 4, 2));

@@ -8,8 +8,10 @@
 
 namespace {
 
-// Device rows per band: the raster engine keeps a fill of fewer than 96 rows on the calling thread.
+// The raster engine keeps a fill of fewer than 96 spans on the calling thread. A plain fill is one span a
+// row; a smoothed edge is a span per pixel of partial cover, several a row where a rounded corner bends.
 constexpr int kLignesParBande = 64;
+constexpr int kLignesParBandeLissee = 12;
 
 } // namespace
 
@@ -24,15 +26,16 @@ void TRectangleEnBandes::paint(QPainter* painter, const QStyleOptionGraphicsItem
     const QPaintDevice* device = painter->device();
     const QRect zone =
         monde.mapRect(localRect()).toAlignedRect() & QRect(0, 0, device->width(), device->height());
-    if (zone.height() <= kLignesParBande || !surMoteurRaster(painter)) {
+    const int lignes = xRadius() > 0 || yRadius() > 0 ? kLignesParBandeLissee : kLignesParBande;
+    if (zone.height() <= lignes || !surMoteurRaster(painter)) {
         ui::Rectangle::paint(painter, option, widget);
         return;
     }
-    for (int haut = zone.top(); haut <= zone.bottom(); haut += kLignesParBande) {
+    for (int haut = zone.top(); haut <= zone.bottom(); haut += lignes) {
         painter->save();
         painter->resetTransform();
         painter->setClipRect(
-            QRect(zone.left(), haut, zone.width(), std::min(kLignesParBande, zone.bottom() + 1 - haut)),
+            QRect(zone.left(), haut, zone.width(), std::min(lignes, zone.bottom() + 1 - haut)),
             Qt::IntersectClip);
         painter->setWorldTransform(monde);
         ui::Rectangle::paint(painter, option, widget);
