@@ -434,6 +434,30 @@ TEST_F(AnimationTest, BitmapListCutsEachSheetOnceAndWritesOnlyOnChange) {
     EXPECT_EQ(target.bitmap.cacheKey(), firstFrameKey);
 }
 
+// The game sets the walking sheet again on every tick: the same sheet and count keep the frames cut
+// and the picture shown, so the image and its shadow are not made again.
+TEST_F(AnimationTest, BitmapListKeepsItsFramesWhenGivenTheSameSheetAgain) {
+    ui::BitmapListAnimation animation(&target);
+    const QPixmap feuille = sheet(4, 2, 8, 8);
+    animation.setAnimationBitmap(feuille);
+    animation.setAnimationCount(4);
+    animation.setAnimationRowCount(2);
+    animation.setDuration(0.8);
+    animation.setLoop(true);
+    animation.start();
+    time.advance(16);
+    const int writes = target.pixmapWrites;
+    const qint64 shown = target.bitmap.cacheKey();
+    for (int tick = 0; tick < 5; ++tick) {
+        animation.setAnimationBitmap(feuille);
+        animation.setAnimationCount(4);
+        animation.setAnimationRowCount(2);
+        time.advance(16);
+    }
+    EXPECT_EQ(target.pixmapWrites, writes);
+    EXPECT_EQ(target.bitmap.cacheKey(), shown);
+}
+
 TEST_F(AnimationTest, BitmapListWithoutFramesWritesNothing) {
     struct Bad {
         QPixmap sheet;

@@ -8,17 +8,24 @@ namespace ui {
 
 BitmapListAnimation::BitmapListAnimation(QObject* parent) : Animation(parent) {}
 
+// The same sheet or count again (the player's sheet is set on every tick) keeps the frames cut.
 void BitmapListAnimation::setAnimationBitmap(const QPixmap& sheet) {
+    if (sheet.cacheKey() == m_sheet.cacheKey())
+        return;
     m_sheet = sheet;
     m_framesValid = false;
 }
 
 void BitmapListAnimation::setAnimationCount(int frames) {
+    if (qMax(0, frames) == m_count)
+        return;
     m_count = qMax(0, frames);
     m_framesValid = false;
 }
 
 void BitmapListAnimation::setAnimationRowCount(int rows) {
+    if (qMax(0, rows) == m_rows)
+        return;
     m_rows = qMax(0, rows);
     m_framesValid = false;
 }

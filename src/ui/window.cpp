@@ -79,6 +79,23 @@ bool openGLAvailable() {
     return hardware;
 }
 
+namespace {
+
+// The raster surface the view draws on. Pictures ask its size many times a frame, and a widget looks
+// its screen up first on each of them.
+class RasterSurface : public QWidget {
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        if (metric == PdmWidth)
+            return width();
+        if (metric == PdmHeight)
+            return height();
+        return QWidget::metric(metric);
+    }
+};
+
+} // namespace
+
 Window::Window(QWidget* parent)
     : QGraphicsView(parent), m_scene(new QGraphicsScene(this)), m_root(new Layout) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -105,6 +122,7 @@ Window::Window(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundBrush(Qt::black);
+    setViewport(new RasterSurface);
     // The view fills its background black itself: no fill of the widget's own before it.
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
