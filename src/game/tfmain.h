@@ -652,7 +652,7 @@ private:
     void afficherJeu();
     void afficherHistoire();
     void afficherCommentJouer();
-    // Play left for another screen: what only play draws is given back.
+    // Play left for another screen: what only play drew is given back (once, not on every switch).
     void rendreMemoireJeu();
     void rendrePiecesPretees();
     void appliquerReglages(const TNiveauTexte& n);
@@ -666,6 +666,7 @@ private:
 
     bool montre_ = false;
     bool detruit_ = false;
+    bool jeuOuvert_ = false; // play was shown and not yet left for another screen
 
     // ---- Play: enemy contact and sword combat, special objects, pause, bonus stage, weather ----
 public:

@@ -25,11 +25,12 @@
 #include "ui/timer.h"
 
 #include <optional>
+#include <utility>
 
 void TfMain::afficherStage(TStage stage) {
     ui::setQuietPainting(stage != TStage::jeu);
     quitterEcrans(stage);
-    if (stage != TStage::jeu)
+    if (stage != TStage::jeu && std::exchange(jeuOuvert_, false))
         rendreMemoireJeu();
     switch (stage) {
     case TStage::intro:
@@ -177,6 +178,7 @@ void TfMain::afficherJeu() {
     activerZoom = frmGameMenu->activerZoom;
     useJoypad = frmGameMenu->cbTypeControl->itemIndex() == 1;
     tJoypad->setEnabled(useJoypad);
+    jeuOuvert_ = true;
     layZoneJeu->setVisible(true);
     layNiveau->setPosition(QPointF(0, 0));
     layIHM->setPosition(QPointF(0, 0));
