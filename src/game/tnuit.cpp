@@ -37,7 +37,7 @@ bool TRectangleNuit::dessinerImageFanee(QPainter* painter) {
     m_opacite = opacite;
     if (fillKind() != ui::FillKind::Bitmap || bitmapFill() != ui::BitmapFill::Stretch || xRadius() > 0 ||
         yRadius() > 0 || strokeKind() != ui::StrokeKind::None || fillBitmap().isNull() || opacite >= 1.0 ||
-        !surMoteurRaster(painter))
+        !ui::paintsOnRaster(painter))
         return false;
     if (m_fanee.isNull() || m_faneeDe != fillBitmap().cacheKey() || m_faneeA != opacite) {
         if (m_immobile < kPeinturesAvantCopie)

@@ -1,7 +1,8 @@
 #include "game/tplaque.h"
 
+#include "ui/pixelart.h"
+
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 
 TPlaque::TPlaque(ui::Control* parent) : ui::Rectangle(parent) {}
@@ -16,8 +17,7 @@ bool TPlaque::dessinerCopie(QPainter* painter) {
     // blends over the window; moved by whole pixels, the smoothing stays the same.
     const QTransform monde = painter->worldTransform();
     if (fillKind() != ui::FillKind::Solid || strokeKind() != ui::StrokeKind::None ||
-        painter->opacity() < 1.0 || monde.type() > QTransform::TxScale || !painter->paintEngine() ||
-        painter->paintEngine()->type() != QPaintEngine::Raster)
+        painter->opacity() < 1.0 || monde.type() > QTransform::TxScale || !ui::paintsOnRaster(painter))
         return false;
     const QRect zone = monde.mapRect(localRect()).toAlignedRect();
     const QTransform reste = monde * QTransform::fromTranslate(-zone.left(), -zone.top());

@@ -1,7 +1,8 @@
 #include "game/trectanglebandes.h"
 
+#include "ui/pixelart.h"
+
 #include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -17,17 +18,13 @@ constexpr int kLignesParBandeLissee = 12;
 
 TRectangleEnBandes::TRectangleEnBandes(ui::Control* parent) : ui::Rectangle(parent) {}
 
-bool TRectangleEnBandes::surMoteurRaster(const QPainter* painter) {
-    return painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
-}
-
 void TRectangleEnBandes::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) {
     const QTransform monde = painter->worldTransform();
     const QPaintDevice* device = painter->device();
     const QRect zone =
         monde.mapRect(localRect()).toAlignedRect() & QRect(0, 0, device->width(), device->height());
     const int lignes = xRadius() > 0 || yRadius() > 0 ? kLignesParBandeLissee : kLignesParBande;
-    if (zone.height() <= lignes || !surMoteurRaster(painter)) {
+    if (zone.height() <= lignes || !ui::paintsOnRaster(painter)) {
         ui::Rectangle::paint(painter, option, widget);
         return;
     }

@@ -11,7 +11,4 @@ public:
     explicit TRectangleEnBandes(ui::Control* parent = nullptr);
 
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
-
-protected:
-    static bool surMoteurRaster(const QPainter* painter);
 };

@@ -1,9 +1,9 @@
 #include "game/uflocons.h"
 
 #include "game/umeteo.h"
+#include "ui/pixelart.h"
 
 #include <QPaintDevice>
-#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -16,8 +16,8 @@ constexpr int kImagesMax = 512; // a snowfall needs a few dozen; past this the p
 // Whether a picture drawn without the painter's transform lands on the device pixels the flake would:
 // on the raster engine, moved and scaled only, one device pixel to a pixel.
 bool peutCopier(const QPainter* c) {
-    return c->paintEngine() && c->paintEngine()->type() == QPaintEngine::Raster &&
-           c->worldTransform().type() <= QTransform::TxScale && c->device()->devicePixelRatio() == 1.0;
+    return ui::paintsOnRaster(c) && c->worldTransform().type() <= QTransform::TxScale &&
+           c->device()->devicePixelRatio() == 1.0;
 }
 
 } // namespace

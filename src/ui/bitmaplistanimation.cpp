@@ -17,16 +17,18 @@ void BitmapListAnimation::setAnimationBitmap(const QPixmap& sheet) {
 }
 
 void BitmapListAnimation::setAnimationCount(int frames) {
-    if (qMax(0, frames) == m_count)
+    frames = qMax(0, frames);
+    if (frames == m_count)
         return;
-    m_count = qMax(0, frames);
+    m_count = frames;
     m_framesValid = false;
 }
 
 void BitmapListAnimation::setAnimationRowCount(int rows) {
-    if (qMax(0, rows) == m_rows)
+    rows = qMax(0, rows);
+    if (rows == m_rows)
         return;
-    m_rows = qMax(0, rows);
+    m_rows = rows;
     m_framesValid = false;
 }
 

@@ -49,7 +49,7 @@ AlphaScan scanAlpha(const QImage& image) {
 
 // The whole-number zoom of a transform that only scales and moves, or 0 when the fast way does not apply.
 int wholeZoom(const QPainter* painter, const QTransform& t) {
-    if (!painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
+    if (!paintsOnRaster(painter))
         return 0;
     if (t.type() > QTransform::TxScale)
         return 0;
@@ -168,6 +168,10 @@ QCache<ZoomKey, QList<Band>>& bandCache() {
 }
 
 } // namespace
+
+bool paintsOnRaster(const QPainter* painter) {
+    return painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
+}
 
 void forgetZoomedPictures() {
     bandCache().clear();

@@ -28,6 +28,8 @@ QRegion pixelArtOpaqueArea(const QPainter* painter, const QTransform& world, con
                            const QPixmap& pixmap, const QRectF& source);
 // Whether every pixel of the picture is fully opaque (a null picture is not).
 bool isOpaque(const QPixmap& pixmap);
+// Whether the painter draws through the raster engine, whose pixels the fast ways here are made to match.
+bool paintsOnRaster(const QPainter* painter);
 // Drops every zoomed copy kept: a level left takes its pictures' copies with it, so what is kept never
 // grows past what one level draws. What is drawn again is zoomed again.
 void forgetZoomedPictures();

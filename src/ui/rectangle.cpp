@@ -4,7 +4,6 @@
 #include "ui/propertypath.h"
 
 #include <QLinearGradient>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -242,7 +241,7 @@ bool Rectangle::paintCachedGradient(QPainter* painter, const QRectF& inner) {
     const QRect whole = inner.toRect();
     if (t.type() > QTransform::TxTranslate || painter->opacity() != 1.0 || QRectF(whole) != inner ||
         whole.isEmpty() || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()) ||
-        !painter->paintEngine() || painter->paintEngine()->type() != QPaintEngine::Raster)
+        !paintsOnRaster(painter))
         return false;
     const bool same = m_gradientCacheRect == whole && m_gradientCacheStops == m_gradientStops &&
                       m_gradientCacheShape == m_gradientShape;
